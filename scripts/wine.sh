@@ -1,0 +1,96 @@
+# Running Windows programs. Sourced by ./dev.
+#
+# Each architecture of each checkout has its own Wine prefix and, while it runs, its own display.
+
+# Debian's `wine` prefers the 32-bit loader, which not every kernel can start.
+readonly WINE32=/usr/lib/wine/wine WINE64=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
+
+kernel_runs_32_bit() {
+  "$WINE32" --version &>/dev/null
+}
+
+# with_wine ARCH virtual|desktop COMMAND...: runs COMMAND, in which run_exe starts programs, and
+# then stops everything that was started for it.
+with_wine() (
+  local -r wine_arch=$1 screen=$2
+  export WINEPREFIX=$PWD/build/$wine_arch/wine WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8
+  # No offers to download add-ons, no menu entries, and no debugger to wait in after a crash.
+  export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d'
+
+  # A prefix serves one display at a time.
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+
+  xvfb_pid=
+  trap stop_wine EXIT
+  trap 'exit 130' INT TERM HUP
+  {
+    [[ $screen == desktop ]] || start_display
+    [[ -f $WINEPREFIX/ready ]] || create_prefix
+    start_wine
+    "${@:3}"
+  } 9>&-
+)
+
+start_display() {
+  local pipe=$WINEPREFIX.display number
+  rm -f "$pipe"
+  mkfifo "$pipe"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$pipe" &>/dev/null &
+  xvfb_pid=$!
+  read -r number <"$pipe" || die "Xvfb did not start"
+  rm "$pipe"
+  export DISPLAY=:$number
+}
+
+create_prefix() {
+  echo "Setting up Wine ($wine_arch)"
+  local windows=$WINEPREFIX/drive_c/windows
+  rm -rf "$WINEPREFIX"
+  {
+    "$WINE64" wineboot --init &&
+      # GDI+ has no generic sans-serif family without Tahoma.
+      cp /usr/share/wine/fonts/tahoma*.ttf "$windows/Fonts/" &&
+      if [[ $wine_arch == x86 ]] && ! kernel_runs_32_bit; then
+        # Wine could not run the 32-bit half of its set-up: supply the DLLs and the COM classes.
+        mkdir -p "$windows/syswow64" &&
+          cp -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$windows/syswow64/" &&
+          "$WINE64" reg copy 'HKLM\Software\Classes\CLSID' \
+            'HKLM\Software\Classes\Wow6432Node\CLSID' /s /f
+      fi
+  } &>"$WINEPREFIX.log" || die "cannot set up Wine; see $WINEPREFIX.log"
+  stop_server
+  touch "$WINEPREFIX/ready"
+}
+
+# Starts Wine's services ahead of the program, so that they run natively and hold none of its pipes.
+start_wine() {
+  stop_server
+  { "$WINESERVER" -p && "$WINE64" cmd /c exit; } </dev/null &>"$WINEPREFIX.log" ||
+    die "Wine did not start; see $WINEPREFIX.log"
+}
+
+stop_server() {
+  "$WINESERVER" -k &>/dev/null || true
+  "$WINESERVER" -w &>/dev/null || true
+}
+
+stop_wine() {
+  stop_server
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" || true
+  fi
+}
+
+# run_exe PROGRAM ARGUMENT...: TIME_LIMIT, if set, is in seconds.
+run_exe() {
+  local loader=("$WINE64")
+  if [[ $wine_arch == x86 ]]; then
+    loader=("$WINE32")
+    kernel_runs_32_bit || loader=(env WINELOADERNOEXEC=1 qemu-i386 "$WINE32")
+  fi
+  # Waiting for a background job lets a signal through at once.
+  timeout --foreground --kill-after=5 "${TIME_LIMIT:-0}" "${loader[@]}" "$@" &
+  wait $!
+}
