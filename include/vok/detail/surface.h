@@ -13,6 +13,9 @@ class VOK_API Surface {
  public:
   Surface() = default;
   explicit Surface(CSize size) { Resize(size); }
+  /// Moving leaves `other` empty.
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
 
   /// Keeps the pixels when the size is unchanged, else starts from transparent black. Returns
   /// false, and holds nothing, for an empty size or one that the system cannot provide.

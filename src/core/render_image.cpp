@@ -1,0 +1,112 @@
+// VRender: loading, saving and stretching images.
+#include <vok/detail/handles.h>
+#include <vok/render.h>
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <array>
+#include <utility>
+
+#include "core/bmp.h"
+#include "platform/file.h"
+#include "platform/module.h"
+
+namespace Vok {
+namespace {
+
+using Gdiplus::Image;
+
+// Takes over a new image, and passes it on only if it loaded.
+Image* LoadedOrNull(Image* created) {
+  detail::UniqueImage image(created);
+  return image && image->GetLastStatus() == Gdiplus::Ok ? image.release() : nullptr;
+}
+
+struct Slice {
+  int start;
+  int length;
+};
+
+// Cuts one dimension of a frame into its two margins and what lies between them.
+std::array<Slice, 3> Cut(int start, int length, int before, int after) {
+  return {{{start, before},
+           {start + before, length - before - after},
+           {start + length - after, after}}};
+}
+
+// Column and row of each piece. The order shows where a small target makes pieces overlap.
+constexpr std::pair<int, int> kPieceOrder[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0},
+                                               {2, 1}, {2, 2}, {1, 2}, {1, 1}};
+
+}  // namespace
+
+HICON VRender::LoadIconFromFile(const CString& path) {
+  if (path.GetLength() >= MAX_PATH) {
+    return nullptr;
+  }
+  CString writable = path;  // The shell answers with the path of the file that has the icon.
+  WORD index = 0;
+  return ExtractAssociatedIconW(nullptr, writable.GetBuffer(MAX_PATH), &index);
+}
+
+Image* VRender::LoadImageFromFile(const CString& path) {
+  return LoadedOrNull(Image::FromFile(path));
+}
+
+Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) {
+  const detail::UniqueImage image(LoadImageFromFile(path));
+  if (!image || width < 0 || height < 0) {
+    return nullptr;
+  }
+  if (width == 0 && height == 0) {
+    width = image->GetWidth();
+    height = image->GetHeight();
+  }
+  return LoadedOrNull(image->GetThumbnailImage(width, height, nullptr, nullptr));
+}
+
+Image* VRender::LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module) {
+  const auto bytes = ResourceBytes(module, id, type);
+  if (bytes.empty()) {
+    return nullptr;
+  }
+  // The stream owns its copy of the bytes, and the image holds the stream as long as it needs it.
+  const detail::ComPtr<IStream> stream(SHCreateMemStream(
+      reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+  return stream ? LoadedOrNull(Image::FromStream(stream.get())) : nullptr;
+}
+
+int VRender::SaveBitmapToFile(HBITMAP bitmap, const CString& path) {
+  const detail::WindowDC screen;
+  const int depth = GetDeviceCaps(screen.get(), PLANES) * GetDeviceCaps(screen.get(), BITSPIXEL);
+  const auto content = EncodeBmp(bitmap, depth);
+  return !content.empty() && SaveFile(path, content);
+}
+
+void VRender::DrawImageFrame(Gdiplus::Graphics& graphics, Image* image, const CRect& target,
+                             int source_x, int source_y, int source_width, int source_height,
+                             int corner) {
+  DrawImageFrameMID(graphics, image, target, source_x, source_y, source_width, source_height,
+                    corner, corner, corner, corner);
+}
+
+void VRender::DrawImageFrameMID(Gdiplus::Graphics& graphics, Image* image, const CRect& target,
+                                int source_x, int source_y, int source_width, int source_height,
+                                int left, int top, int right, int bottom) {
+  if (!image) {
+    return;
+  }
+  const auto to_x = Cut(target.left, target.Width(), left, right);
+  const auto to_y = Cut(target.top, target.Height(), top, bottom);
+  const auto from_x = Cut(source_x, source_width, left, right);
+  const auto from_y = Cut(source_y, source_height, top, bottom);
+  for (const auto& [column, row] : kPieceOrder) {
+    const Gdiplus::Rect piece(to_x[column].start, to_y[row].start, to_x[column].length,
+                              to_y[row].length);
+    graphics.DrawImage(image, piece, from_x[column].start, from_y[row].start, from_x[column].length,
+                       from_y[row].length, Gdiplus::UnitPixel);
+  }
+}
+
+}  // namespace Vok

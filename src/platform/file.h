@@ -1,0 +1,31 @@
+// Saving files without putting their old content at risk. Each function writes a temporary file
+// beside the target and, only once that is complete, moves it over the target. After a failure the
+// target is as it was and nothing else is left in its folder.
+#pragma once
+
+#include <vok/string.h>
+
+#include <cstddef>
+#include <functional>
+#include <span>
+
+namespace Vok {
+
+/// For writers that want a path. `write` overwrites the empty file at that path, closes it and
+/// returns whether it succeeded.
+[[nodiscard]] bool SaveFileByPath(const CString& target,
+                                  const std::function<bool(const CString& temporary)>& write);
+
+/// Adds bytes to the file being saved and returns whether they were written.
+using AppendBytes = std::function<bool(std::span<const std::byte>)>;
+
+/// For content that comes in pieces. A failed `append` fails the save, whatever `write` returns.
+[[nodiscard]] bool SaveFileInPieces(const CString& target,
+                                    const std::function<bool(const AppendBytes& append)>& write);
+
+[[nodiscard]] bool SaveFile(const CString& target, std::span<const std::byte> content);
+
+/// The copy is writable even if `source` is not.
+[[nodiscard]] bool SaveFileCopy(const CString& target, const CString& source);
+
+}  // namespace Vok
