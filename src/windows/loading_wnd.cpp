@@ -1,0 +1,173 @@
+#include <vok/loading_wnd.h>
+
+#include <iterator>
+#include <vector>
+
+namespace Vok {
+namespace {
+
+constexpr UINT kFrameTimer = 100;
+constexpr UINT kTickMs = 18;
+constexpr int kTicksPerFrame = 2;
+
+constexpr Gdiplus::ARGB kPlainBackground = 0xF0FFFFFF;
+constexpr int kBackgroundCorner = 10;
+constexpr int kGifWidth = 232;
+constexpr int kGifHeight = 58;
+constexpr int kLogoGap = 20;
+
+constexpr int kCloseFrames = 4;
+constexpr int kCloseFromRight = 39;
+constexpr int kCloseTop = 10;
+constexpr DWORD kHoverMs = 400;
+
+CSize SizeOf(Gdiplus::Image& image) {
+  return {static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight())};
+}
+
+/// The frames in the image's first dimension, which for a GIF is time.
+int CountFrames(Gdiplus::Image& image) {
+  const UINT count = image.GetFrameDimensionsCount();
+  std::vector<GUID> dimensions(count);
+  if (count == 0 || image.GetFrameDimensionsList(dimensions.data(), count) != Gdiplus::Ok) {
+    return 0;
+  }
+  return static_cast<int>(image.GetFrameCount(&dimensions.front()));
+}
+
+}  // namespace
+
+LoadingWnd::~LoadingWnd() {
+  KillTimer(kFrameTimer);
+}
+
+HWND LoadingWnd::CreateDlg(HWND parent, CRect rect) {
+  LoadGifImage(L"loading\\loading.gif");
+  LoadInto(logo_, L"logo\\logo_loading.png");
+  return Create(parent, L"Loading Window",
+                WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, rect);
+}
+
+int LoadingWnd::LoadGifImage(CString file) {
+  frame_count_ = LoadInto(gif_, file) ? CountFrames(*gif_) : 0;
+  if (frame_count_ == 0) {
+    gif_.reset();
+  }
+  return 0;
+}
+
+int LoadingWnd::LoadAnimateImage(CString file, int index) {
+  if (index < 0 || index >= std::ssize(frame_images_)) {
+    return 0;
+  }
+  return LoadInto(frame_images_[static_cast<size_t>(index)], file);
+}
+
+int LoadingWnd::OnInitDialog() {
+  SetTimer(kFrameTimer, kTickMs);
+  running_ = true;
+  if (LoadInto(close_image_, L"img_sys_close.png")) {
+    const CSize strip = SizeOf(*close_image_);
+    const int left = ClientRect().right - kCloseFromRight;
+    close_rect_ = CRect(left, kCloseTop, left + strip.cx / kCloseFrames, kCloseTop + strip.cy);
+  }
+  return 1;
+}
+
+bool LoadingWnd::PointAtClose(CPoint point, CloseState state) {
+  const bool inside = close_rect_.PtInRect(point);
+  close_state_ = inside ? state : CloseState::kNormal;
+  return inside;
+}
+
+int LoadingWnd::OnMouseMove(UINT /*flags*/, CPoint point) {
+  if (!tracking_mouse_) {
+    TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, GetSafeHwnd(), kHoverMs};
+    tracking_mouse_ = TrackMouseEvent(&track);
+  }
+  if (tracking_mouse_) {
+    PointAtClose(point, CloseState::kHover);
+  }
+  return 0;
+}
+
+int LoadingWnd::OnMouseLeave(WPARAM /*wparam*/, LPARAM /*lparam*/) {
+  tracking_mouse_ = false;  // The system reports one leave per request.
+  close_state_ = CloseState::kNormal;
+  return 0;
+}
+
+int LoadingWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
+  PointAtClose(point, CloseState::kPressed);
+  return 0;
+}
+
+int LoadingWnd::OnLButtonUp(UINT /*flags*/, CPoint point) {
+  if (PointAtClose(point, CloseState::kHover) && GetParentHwnd()) {
+    ::PostMessageW(GetParentHwnd(), WM_LOADINGCLOSE, 0, 0);
+  }
+  return 0;
+}
+
+int LoadingWnd::OnPaint() {
+  if (!IsIconic()) {
+    DrawWindow();
+  }
+  return 1;
+}
+
+void LoadingWnd::OnTimer(UINT id) {
+  if (id != kFrameTimer || !running_ || ++ticks_ < kTicksPerFrame) {
+    return;
+  }
+  ticks_ = 0;
+  frame_ = frame_ + 1 < frame_count_ ? frame_ + 1 : 0;
+  DrawWindow();
+}
+
+int LoadingWnd::OnClose() {
+  running_ = false;
+  return 0;
+}
+
+int LoadingWnd::PostNcDestroy() {
+  running_ = false;
+  return 0;
+}
+
+int LoadingWnd::OnDestroy() {
+  running_ = false;
+  return 0;
+}
+
+void LoadingWnd::DrawWindow() {
+  PaintLayered([this](Gdiplus::Graphics& graphics, CRect client) {
+    if (!DrawBackground(graphics, client, kBackgroundCorner)) {
+      const Gdiplus::SolidBrush brush{Gdiplus::Color(kPlainBackground)};
+      graphics.FillRectangle(&brush, 0, 0, client.Width(), client.Height());
+    }
+    const int gif_top = (client.Height() - kGifHeight) / 2;
+    if (logo_) {
+      const CSize size = SizeOf(*logo_);
+      const int width = size.cx;
+      const int height = size.cy;
+      graphics.DrawImage(logo_.get(), (client.Width() - width) / 2, gif_top - height - kLogoGap,
+                         width, height);
+    }
+    if (frame_count_ > 1) {
+      if (frame_ < frame_count_) {
+        gif_->SelectActiveFrame(&Gdiplus::FrameDimensionTime, static_cast<UINT>(frame_));
+      }
+      graphics.DrawImage(gif_.get(), (client.Width() - kGifWidth) / 2, gif_top, kGifWidth,
+                         kGifHeight);
+    }
+    if (close_image_) {
+      const Gdiplus::Rect to(close_rect_.left, close_rect_.top, close_rect_.Width(),
+                             close_rect_.Height());
+      graphics.DrawImage(close_image_.get(), to, static_cast<int>(close_state_) * to.Width, 0,
+                         to.Width, to.Height, Gdiplus::UnitPixel);
+    }
+  });
+}
+
+}  // namespace Vok
