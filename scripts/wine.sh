@@ -65,8 +65,15 @@ create_prefix() {
 
 # Starts Wine's services ahead of the program, so that they run natively and hold none of its pipes.
 start_wine() {
+  # The virtual display has no window manager. If Wine expects one, it waits two seconds for an
+  # answer whenever a window is hidden.
+  local managed=N
+  [[ $screen == virtual ]] || managed=Y
   stop_server
-  { "$WINESERVER" -p && "$WINE64" cmd /c exit; } </dev/null &>"$WINEPREFIX.log" ||
+  {
+    "$WINESERVER" -p &&
+      "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f
+  } </dev/null &>"$WINEPREFIX.log" ||
     die "Wine did not start; see $WINEPREFIX.log"
 }
 
