@@ -38,8 +38,8 @@ need() {
 # need_compiler ARCH
 need_compiler() {
   case $1 in
-    x64) need g++-mingw-w64-x86-64-posix cmake ninja-build googletest ;;
-    x86) need g++-mingw-w64-i686-posix cmake ninja-build googletest ;;
+    x64) need g++-mingw-w64-x86-64-posix cmake ninja-build googletest fonts-dejavu-core ;;
+    x86) need g++-mingw-w64-i686-posix cmake ninja-build googletest fonts-dejavu-core ;;
     *) die "unknown architecture '$1': use x64 or x86" ;;
   esac
 }

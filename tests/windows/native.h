@@ -40,10 +40,10 @@ inline CRect ScreenRectOf(const VWindow& window) {
   return rect;
 }
 
-/// A copy of what the window shows.
+/// What the screen shows in the window's place. A layered window's own DC holds nothing.
 inline detail::Surface Photograph(const VWindow& window) {
   detail::Surface photo(ScreenRectOf(window).Size());
-  photo.CopyFrom(detail::WindowDC(window.GetSafeHwnd()).get(), photo.bounds());
+  photo.CopyFrom(detail::WindowDC().get(), ScreenRectOf(window));
   return photo;
 }
 
