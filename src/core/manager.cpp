@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "core/control_tree.h"
+
 namespace Vok {
 namespace {
 
@@ -38,10 +40,12 @@ void Manager::InitGdiplus() {
   Gdiplus::GdiplusStartup(&m_gdiplusToken, &m_gdiplusStartupInput, nullptr);
   CoInitialize(nullptr);
   OleInitialize(nullptr);
+  detail::ControlTree::Start();
   registered_windows.clear();
 }
 
 void Manager::UnInitGdiplus() {
+  detail::ControlTree::Stop();
   Gdiplus::GdiplusShutdown(m_gdiplusToken);
   CoUninitialize();
   OleUninitialize();

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/window_messages.h"
+
 namespace Vok::detail {
 
 /// Turns window messages into calls of the virtual hooks, the same way for every window class.
@@ -33,7 +35,7 @@ struct MessageSwitch {
   template <class Window>
   static void CallHook(Window& window, UINT message, WPARAM wparam, LPARAM lparam) {
     const auto value = static_cast<UINT>(wparam);
-    const CPoint point(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+    const CPoint point = PointOf(lparam);
     switch (message) {
       case WM_CREATE:
         window.OnCreate(reinterpret_cast<CREATESTRUCTW*>(lparam));

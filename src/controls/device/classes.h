@@ -1,0 +1,12 @@
+// The device controls that the factories make.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/control_factory.h"
+
+namespace Vok {
+
+const std::initializer_list<ControlClass> kDeviceClasses = {};
+
+}  // namespace Vok

@@ -1,0 +1,121 @@
+// VControl: drawing, the cached picture and repaint requests.
+#include <vok/control.h>
+#include <vok/paint_manager.h>
+
+#include "core/drawing.h"
+
+namespace Vok {
+
+void VControl::Draw(HDC& dc, CRect paint) {
+  const CRect rect = GetRect();
+  if (!visible_ || !Meet(rect, paint)) {
+    return;
+  }
+  for (VControl* area : children_.areas.Walk()) {
+    if (Meet(area->GetRect(), rect)) {
+      area->Draw(dc, paint);
+    }
+  }
+
+  const bool was_stale = !picture_valid_;
+  const unsigned renders_before = renders_;
+  DrawControl(dc, paint);
+  if (renders_ != renders_before) {
+    draws_directly_ = false;
+    // The tick can mark a control stale in the middle of a paint that covers only a part of it.
+    // The rest of its backdrop was not drawn, so the picture will not do for later.
+    if ((rect & paint) != rect) {
+      picture_valid_ = 0;
+    }
+  } else if (was_stale) {
+    draws_directly_ = true;
+  }
+
+  DrawSubControls(dc, paint);
+}
+
+int VControl::DrawSubControls(HDC& dc, CRect paint) {
+  for (VControl* child : children_.controls.Walk()) {
+    child->Draw(dc, paint);
+  }
+  return 1;
+}
+
+void VControl::PaintCached(HDC dc, const CRect& area, const RenderFace& render) {
+  PaintColumns(dc, area, 1, 0, [&](Gdiplus::Graphics& g, int, CRect face) { render(g, face); });
+}
+
+void VControl::PaintColumns(HDC dc, int columns, int shown, const RenderColumn& render) {
+  PaintColumns(dc, GetRect(), columns, shown, render);
+}
+
+void VControl::PaintColumns(HDC dc, const CRect& area, int columns, int shown,
+                            const RenderColumn& render) {
+  const int width = area.Width();
+  if (area.IsRectEmpty() || columns < 1 || width > INT_MAX / columns) {
+    return;
+  }
+  const CSize size(columns * width, area.Height());
+  if (!picture_valid_ || picture_.size() != size) {
+    UpdateMemDC(dc, size.cx, size.cy);
+    for (int column = 0; picture_ && column < columns; ++column) {
+      const CRect cell = RectAt(column * width, 0, width, size.cy);
+      picture_.CopyFrom(dc, area, cell.TopLeft());
+      Gdiplus::Graphics g(picture_.dc());
+      render(g, column, cell);
+    }
+  }
+  if (picture_) {
+    picture_.CopyTo(dc, area, {shown * width, 0});
+  }
+}
+
+void VControl::UpdateMemDC(HDC&, int width, int height) {
+  picture_valid_ = 1;
+  ++renders_;
+  picture_.Resize({width, height});
+}
+
+void VControl::UpdateAnimateDC(HDC&, int width, int height) {
+  animation_valid_ = 1;
+  animation_.Reset();
+  animation_.Resize({width, height});
+}
+
+void VControl::SetUpdate(int valid, DWORD param) {
+  picture_valid_ = valid;
+  const CRect rect = GetRect();
+  for (const detail::ControlList* list : {&children_.areas, &children_.controls}) {
+    for (VControl* child : list->Walk()) {
+      if (Meet(child->GetRect(), rect)) {
+        child->SetUpdate(valid, param);
+      }
+    }
+  }
+}
+
+void VControl::UpdateControl(int erase, int force) {
+  UpdateControl(GetRect(), force, erase);
+}
+
+void VControl::UpdateControl(CRect rect, int force, int erase) {
+  VObject* parent = parent_;
+  if (parent && (visible_ || force)) {
+    parent->OnControlUpdate(rect, erase, this);
+  }
+}
+
+void VControl::UpdateAControl(int stale, int force) {
+  if (visible_ || force) {
+    animation_valid_ = !stale;
+    UpdateControl(0, 1);
+  }
+}
+
+void VControl::InvalidateRect(const RECT*, int erase) {
+  if (PaintManager* manager = GetManager()) {
+    manager->InvalidateRect(GetRect(), erase);
+  }
+}
+
+}  // namespace Vok

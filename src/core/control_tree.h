@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vok/control.h>
+#include <vok/detail/lock.h>
+
+namespace Vok::detail {
+
+/// The framework's private view of controls: how they are pinned, retired and destroyed.
+class ControlTree {
+ public:
+  /// Guards every child list, parent link, rectangle and pin. Nothing is called while it is held,
+  /// so it cannot take part in a deadlock.
+  static const Lock& lock();
+
+  /// Starts and stops the destruction of controls that were deleted while in use. The thread that
+  /// starts it is the one that runs all destructors.
+  static void Start();
+  static void Stop();
+
+  /// These two need the lock.
+  static void Pin(VControl& control) { ++control.pins_; }
+  static void Unpin(VControl& control);
+
+  static bool IsRetired(const VControl& control) { return control.lifetime_.ended(); }
+  /// Cuts the control and all below it off from their parents and from every weak pointer.
+  static void Retire(VControl& control);
+  /// Retires the control and destroys it as soon as nobody uses it.
+  static void Delete(VControl* control);
+
+  /// Pins a control that is still there together with the controls above it, which is what it takes
+  /// to call it from another thread.
+  static ControlWalk PinWithAncestors(const WeakPtr<VControl>& control);
+
+  /// Widens `paint` until it holds every child that will be rendered in it. A child takes its
+  /// backdrop from the window's picture, which must therefore be drawn under all of it.
+  static CRect CoverStale(const Children& children, CRect paint);
+
+ private:
+  static void Destroy(VControl* control);
+  static void DestroyDeferred();
+  static void AddStale(const Children& children, CRect& paint);
+};
+
+}  // namespace Vok::detail

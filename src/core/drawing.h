@@ -1,0 +1,55 @@
+// Small conversions between the GDI and GDI+ ways of saying the same thing.
+#pragma once
+
+#include <vok/base.h>
+#include <vok/geometry.h>
+
+namespace Vok {
+
+constexpr CRect RectAt(int x, int y, int width, int height) {
+  return {x, y, x + width, y + height};
+}
+
+constexpr CRect Inset(const CRect& rect, int by) {
+  return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
+
+constexpr CRect Moved(const CRect& rect, int dx, int dy) {
+  return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+/// Whether two rectangles share a pixel.
+inline bool Meet(const CRect& a, const CRect& b) {
+  return !(a & b).IsRectEmpty();
+}
+
+inline Gdiplus::Rect ToRect(const CRect& rect) {
+  return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+inline Gdiplus::RectF ToRectF(const CRect& rect) {
+  return {static_cast<float>(rect.left), static_cast<float>(rect.top),
+          static_cast<float>(rect.Width()), static_cast<float>(rect.Height())};
+}
+
+inline Gdiplus::Color Opaque(COLORREF color) {
+  return {255, GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+inline COLORREF ToColorRef(Gdiplus::Color color) {
+  return RGB(color.GetR(), color.GetG(), color.GetB());
+}
+
+inline void Fill(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color color) {
+  const Gdiplus::SolidBrush brush(color);
+  g.FillRectangle(&brush, ToRect(rect));
+}
+
+/// Draws GDI+'s rectangle, whose right and bottom lines lie on `rect.right` and `rect.bottom`.
+inline void Outline(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color color,
+                    float width = 1) {
+  const Gdiplus::Pen pen(color, width);
+  g.DrawRectangle(&pen, ToRect(rect));
+}
+
+}  // namespace Vok

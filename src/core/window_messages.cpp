@@ -1,0 +1,21 @@
+#include "core/window_messages.h"
+
+#include <utility>
+
+namespace Vok {
+
+bool AnnounceWindowPos(HWND window, WINDOWPOS position) {
+  static HWND reframing = nullptr;
+  if (!window || window == reframing) {
+    return false;
+  }
+  const HWND outer = std::exchange(reframing, window);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
+  reframing = outer;
+  SendMessageW(window, WM_MOVE, 0, MAKELPARAM(position.x, position.y));
+  SendMessageW(window, WM_SIZE, 0, MAKELPARAM(position.cx, position.cy));
+  return true;
+}
+
+}  // namespace Vok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vok/base.h>
+#include <vok/geometry.h>
+
+namespace Vok {
+
+/// The point of a mouse message.
+inline CPoint PointOf(LPARAM lparam) {
+  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+}
+
+/// The number under which a native child gets back what it sent to its parent.
+constexpr UINT Reflected(UINT message) {
+  return message + 0x2000;
+}
+
+/// For WM_WINDOWPOSCHANGED: has the frame recalculated, then sends WM_MOVE and WM_SIZE. The first
+/// step causes that message again; for this echo it does nothing and returns false.
+bool AnnounceWindowPos(HWND window, WINDOWPOS position);
+
+}  // namespace Vok
