@@ -3,39 +3,40 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <condition_variable>
+#include <algorithm>
 #include <cstdio>
-#include <mutex>
-#include <thread>
+#include <string>
 
 #include "support/leak_checked_test.h"
 
 namespace Vok::test {
 namespace {
 
-constexpr std::chrono::seconds kTestTimeLimit(sizeof(void*) == 4 ? 240 : 60);  // May be emulated.
+// 32-bit code may be emulated.
+constexpr DWORD kTestTimeLimitMs = sizeof(void*) == 4 ? 240'000 : 60'000;
 constexpr int kLeakReruns = 2;
 
 // Ends the process when a test hangs.
 class Watchdog : public testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const testing::TestInfo& /*test*/) override {
-    timer_ = std::jthread([](std::stop_token stop) {
-      std::mutex mutex;
-      std::unique_lock lock(mutex);
-      std::condition_variable_any().wait_for(lock, stop, kTestTimeLimit, [] { return false; });
-      if (!stop.stop_requested()) {
-        std::puts("The test hangs.");
-        std::fflush(stdout);
-        TerminateProcess(GetCurrentProcess(), 1);
-      }
-    });
-  }
-  void OnTestEnd(const testing::TestInfo& /*test*/) override { timer_ = {}; }
+  Watchdog() { CloseHandle(CreateThread(nullptr, 0, Watch, progress_, 0, nullptr)); }
+
+  void OnTestStart(const testing::TestInfo& /*test*/) override { SetEvent(progress_); }
 
  private:
-  std::jthread timer_;
+  static DWORD WINAPI Watch(void* progress) {
+    while (WaitForSingleObject(progress, kTestTimeLimitMs) == WAIT_OBJECT_0) {
+    }
+    if (!IsDebuggerPresent()) {
+      std::fputs("The test has run out of time.\n", stderr);
+      std::fflush(stderr);
+      TerminateProcess(GetCurrentProcess(), ERROR_TIMEOUT);
+    }
+    return 0;
+  }
+
+  // Never closed: the thread waits on it until the process ends.
+  const HANDLE progress_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 };
 
 // Runs the leak suspects again until they stop leaking. Returns how many tests failed in the end.
