@@ -90,6 +90,13 @@ stop_wine() {
   fi
 }
 
+# Like run_exe, with shadows and other translucent windows blended instead of shown over black. The
+# compositor ends with the display.
+run_composited() {
+  xcompmgr &>/dev/null &
+  run_exe "$@"
+}
+
 # run_exe PROGRAM ARGUMENT...: TIME_LIMIT, if set, is in seconds.
 run_exe() {
   local loader=("$WINE64")
