@@ -7,6 +7,8 @@
 
 namespace Vok {
 
+class TextStyle;
+
 /// Whether a balloon hides by itself. Every value but AIRBLADDER_TYPE_STICKY does, after 5 seconds.
 enum AIRBLADDER_TYPE : int {
   AIRBLADDER_TYPE_DEFAULT = 1,
@@ -30,9 +32,6 @@ enum AIRBLADDER_MODE : int {
 /// when it loses the focus or after five seconds; showing it is up to its owner.
 class VOK_API VAirBladder : public detail::SelfPaintedWindow {
  public:
-  VAirBladder();
-  ~VAirBladder() override;
-
   int OnInitDialog() override;
 
   /// Fits the window around `text` at the screen point and restarts the five seconds. Repeating the
@@ -56,7 +55,7 @@ class VOK_API VAirBladder : public detail::SelfPaintedWindow {
   void AutoFit();
 
  private:
-  Gdiplus::Font TextFont() const;
+  TextStyle Style() const;
   void DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) const;
 
   CString text_;
@@ -64,10 +63,10 @@ class VOK_API VAirBladder : public detail::SelfPaintedWindow {
   AIRBLADDER_TYPE type_ = AIRBLADDER_TYPE_DEFAULT;
   AIRBLADDER_MODE mode_ = AIRBLADDER_MODE_BELOW;
   std::unique_ptr<detail::PrivateFont> font_;
-  Gdiplus::StringFormat format_;
-  detail::UniqueImage top_arrow_;
-  detail::UniqueImage left_arrow_;
-  detail::UniqueImage right_arrow_;
+  bool centered_ = false;
+  detail::ImageStrip top_arrow_;
+  detail::ImageStrip left_arrow_;
+  detail::ImageStrip right_arrow_;
   int line_count_ = 1;
 };
 

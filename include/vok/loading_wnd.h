@@ -49,16 +49,16 @@ class VOK_API LoadingWnd : public detail::SelfPaintedWindow {
   /// Gives the close button `state` if `point` is on it, else its normal look.
   bool PointAtClose(CPoint point, CloseState state);
 
-  detail::UniqueImage logo_;
-  detail::UniqueImage gif_;
+  detail::ImageStrip logo_;
+  detail::ImageStrip gif_;
   int frame_count_ = 0;
   int frame_ = 0;
   int ticks_ = 0;
   bool running_ = false;
-  std::array<detail::UniqueImage, 19> frame_images_;
+  std::array<detail::ImageStrip, 19> frame_images_;
   bool tracking_mouse_ = false;
   CloseState close_state_ = CloseState::kNormal;
-  detail::UniqueImage close_image_;
+  detail::ImageStrip close_image_;
   CRect close_rect_;
 };
 

@@ -12,6 +12,7 @@
 #include <vok/image_list.h>
 #include <vok/loading_wnd.h>
 #include <vok/manager.h>
+#include <vok/menu.h>
 #include <vok/object.h>
 #include <vok/paint_manager.h>
 #include <vok/panel.h>

@@ -1,14 +1,14 @@
 #include <vok/air_bladder.h>
-#include <vok/render.h>
 
 #include <algorithm>
-#include <string_view>
+
+#include "core/text_style.h"
 
 namespace Vok {
 namespace {
 
 constexpr UINT kFontResource = 106;
-constexpr Gdiplus::REAL kFontSize = 14;
+constexpr int kFontSize = 14;
 constexpr Gdiplus::ARGB kTextColor = 0xFFFFFFFF;
 constexpr int kTextMargin = 8;
 constexpr int kBackgroundCorner = 6;
@@ -34,17 +34,7 @@ CRect Place(AIRBLADDER_MODE mode, int x, int y, int width, int height) {
   }
 }
 
-void Align(Gdiplus::StringFormat& format, Gdiplus::StringAlignment alignment) {
-  format.SetAlignment(alignment);
-  format.SetLineAlignment(alignment);
-}
-
 }  // namespace
-
-VAirBladder::VAirBladder()
-    : format_(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsMeasureTrailingSpaces) {}
-
-VAirBladder::~VAirBladder() = default;
 
 int VAirBladder::OnInitDialog() {
   LoadTempFont();
@@ -72,7 +62,6 @@ int VAirBladder::SetAirBladderMsg(LPCWSTR text, POINT point, AIRBLADDER_TYPE typ
   } else {
     SetTimer(kHideTimer, kHideAfterMs);
   }
-  Align(format_, Gdiplus::StringAlignmentNear);
   AutoFit();
   return 1;
 }
@@ -81,13 +70,10 @@ void VAirBladder::AutoFit() {
   if (text_.IsEmpty()) {
     return;
   }
-  const Gdiplus::Size line = VRender::GetTextBounds(TextFont(), format_, text_);
-  line_count_ =
-      1 + static_cast<int>(std::ranges::count(std::wstring_view(text_.GetString()), L'\n'));
-  if (line_count_ == 1 || mode_ == AIRBLADDER_MODE_ABOVE) {
-    Align(format_, Gdiplus::StringAlignmentCenter);
-  }
-  const CRect place = Place(mode_, point_.x, point_.y, line.Width, line_count_ * line.Height);
+  const CSize line = Style().Measure(text_);
+  line_count_ = 1 + static_cast<int>(std::ranges::count(text_.View(), L'\n'));
+  centered_ = line_count_ == 1 || mode_ == AIRBLADDER_MODE_ABOVE;
+  const CRect place = Place(mode_, point_.x, point_.y, line.cx, line_count_ * line.cy);
   if (mode_ == AIRBLADDER_MODE_RIGHT) {
     line_count_ -= 2;
   }
@@ -116,9 +102,8 @@ int VAirBladder::OnPaint() {
   return 1;
 }
 
-Gdiplus::Font VAirBladder::TextFont() const {
-  return Gdiplus::Font(font_ ? font_->family() : Gdiplus::FontFamily::GenericSansSerif(), kFontSize,
-                       Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
+TextStyle VAirBladder::Style() const {
+  return TextStyle(font_ ? font_->family() : nullptr, kFontSize, kTextColor);
 }
 
 void VAirBladder::DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) const {
@@ -126,15 +111,13 @@ void VAirBladder::DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) 
     return;
   }
   using Gdiplus::REAL;
-  const Gdiplus::Font font = TextFont();
-  const int height = line_count_ * VRender::GetTextBounds(font, format_, text_).Height;
+  const TextStyle style = Style();
+  const int height = line_count_ * style.Measure(text_).cy;
   const Gdiplus::RectF layout(
       kTextMargin,
       static_cast<REAL>(client.Height() - height) / 2 + static_cast<REAL>(line_count_ - 1),
       static_cast<REAL>(client.Width() - 2 * kTextMargin), static_cast<REAL>(height + 2));
-  const Gdiplus::SolidBrush brush{Gdiplus::Color(kTextColor)};
-  graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  graphics.DrawString(text_, -1, &font, layout, &format_, &brush);
+  (centered_ ? style.Centered() : style).Draw(graphics, text_, layout);
 }
 
 }  // namespace Vok

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <vector>
 
+#include "core/drawing.h"
+
 namespace Vok {
 namespace {
 
@@ -20,10 +22,6 @@ constexpr int kCloseFrames = 4;
 constexpr int kCloseFromRight = 39;
 constexpr int kCloseTop = 10;
 constexpr DWORD kHoverMs = 400;
-
-CSize SizeOf(Gdiplus::Image& image) {
-  return {static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight())};
-}
 
 /// The frames in the image's first dimension, which for a GIF is time.
 int CountFrames(Gdiplus::Image& image) {
@@ -49,9 +47,9 @@ HWND LoadingWnd::CreateDlg(HWND parent, CRect rect) {
 }
 
 int LoadingWnd::LoadGifImage(CString file) {
-  frame_count_ = LoadInto(gif_, file) ? CountFrames(*gif_) : 0;
+  frame_count_ = LoadInto(gif_, file) ? CountFrames(*gif_.image()) : 0;
   if (frame_count_ == 0) {
-    gif_.reset();
+    gif_ = {};
   }
   return 0;
 }
@@ -66,11 +64,9 @@ int LoadingWnd::LoadAnimateImage(CString file, int index) {
 int LoadingWnd::OnInitDialog() {
   SetTimer(kFrameTimer, kTickMs);
   running_ = true;
-  if (LoadInto(close_image_, L"img_sys_close.png")) {
-    const CSize strip = SizeOf(*close_image_);
-    const int left = ClientRect().right - kCloseFromRight;
-    close_rect_ = CRect(left, kCloseTop, left + strip.cx / kCloseFrames, kCloseTop + strip.cy);
-  }
+  close_image_ = detail::ImageStrip::FromSkin(L"img_sys_close.png", kCloseFrames);
+  close_rect_ =
+      CRect(CPoint(ClientRect().right - kCloseFromRight, kCloseTop), close_image_.frame_size());
   return 1;
 }
 
@@ -143,30 +139,19 @@ int LoadingWnd::OnDestroy() {
 void LoadingWnd::DrawWindow() {
   PaintLayered([this](Gdiplus::Graphics& graphics, CRect client) {
     if (!DrawBackground(graphics, client, kBackgroundCorner)) {
-      const Gdiplus::SolidBrush brush{Gdiplus::Color(kPlainBackground)};
-      graphics.FillRectangle(&brush, 0, 0, client.Width(), client.Height());
+      Fill(graphics, client, kPlainBackground);
     }
     const int gif_top = (client.Height() - kGifHeight) / 2;
-    if (logo_) {
-      const CSize size = SizeOf(*logo_);
-      const int width = size.cx;
-      const int height = size.cy;
-      graphics.DrawImage(logo_.get(), (client.Width() - width) / 2, gif_top - height - kLogoGap,
-                         width, height);
-    }
+    logo_.DrawFrame(graphics, 0,
+                    {(client.Width() - logo_.width()) / 2, gif_top - logo_.height() - kLogoGap});
     if (frame_count_ > 1) {
       if (frame_ < frame_count_) {
-        gif_->SelectActiveFrame(&Gdiplus::FrameDimensionTime, static_cast<UINT>(frame_));
+        gif_.image()->SelectActiveFrame(&Gdiplus::FrameDimensionTime, static_cast<UINT>(frame_));
       }
-      graphics.DrawImage(gif_.get(), (client.Width() - kGifWidth) / 2, gif_top, kGifWidth,
-                         kGifHeight);
+      gif_.StretchWhole(graphics,
+                        RectAt((client.Width() - kGifWidth) / 2, gif_top, kGifWidth, kGifHeight));
     }
-    if (close_image_) {
-      const Gdiplus::Rect to(close_rect_.left, close_rect_.top, close_rect_.Width(),
-                             close_rect_.Height());
-      graphics.DrawImage(close_image_.get(), to, static_cast<int>(close_state_) * to.Width, 0,
-                         to.Width, to.Height, Gdiplus::UnitPixel);
-    }
+    close_image_.DrawFrame(graphics, static_cast<int>(close_state_), close_rect_.TopLeft());
   });
 }
 

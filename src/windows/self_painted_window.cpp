@@ -1,7 +1,6 @@
 #include <vok/detail/self_painted_window.h>
 #include <vok/detail/surface.h>
 #include <vok/manager.h>
-#include <vok/render.h>
 
 #include "windows/message_switch.h"
 
@@ -67,14 +66,14 @@ void SelfPaintedWindow::OnTimer(UINT id) {
   }
 }
 
-int SelfPaintedWindow::LoadInto(UniqueImage& image, const CString& skin_file) {
-  image.reset(VRender::LoadImageFromFile(GetSkinPath() + skin_file));
-  return image != nullptr;
+int SelfPaintedWindow::LoadInto(ImageStrip& image, const CString& skin_file) {
+  image = ImageStrip::FromSkin(skin_file);
+  return static_cast<bool>(image);
 }
 
-int SelfPaintedWindow::LoadInto(UniqueImage& image, UINT host_resource_id, const CString& type) {
-  image.reset(VRender::LoadImageFromIDResource(host_resource_id, type, Manager::GetInstance()));
-  return image != nullptr;
+int SelfPaintedWindow::LoadInto(ImageStrip& image, UINT host_resource_id, const CString& type) {
+  image = ImageStrip::FromResource(host_resource_id, type, Manager::GetInstance());
+  return static_cast<bool>(image);
 }
 
 void SelfPaintedWindow::PaintLayered(
@@ -95,12 +94,10 @@ void SelfPaintedWindow::PaintLayered(
 
 bool SelfPaintedWindow::DrawBackground(Gdiplus::Graphics& graphics, const CRect& rect,
                                        int corner) const {
-  if (!background_ || background_->GetLastStatus() != Gdiplus::Ok) {
+  if (!background_ || background_.image()->GetLastStatus() != Gdiplus::Ok) {
     return false;
   }
-  VRender::DrawImageFrame(graphics, background_.get(), rect, 0, 0,
-                          static_cast<int>(background_->GetWidth()),
-                          static_cast<int>(background_->GetHeight()), corner);
+  background_.DrawNineSlice(graphics, 0, rect, corner);
   return true;
 }
 

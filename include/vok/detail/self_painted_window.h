@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vok/back_mode.h>
-#include <vok/detail/handles.h>
+#include <vok/detail/image_strip.h>
 #include <vok/window.h>
 
 #include <functional>
@@ -65,9 +65,9 @@ class VOK_API SelfPaintedWindow : public VWindow {
 
   static constexpr UINT kHideTimer = 10;
 
-  /// Replaces `image`, with null if the new one does not load, and returns whether it did.
-  static int LoadInto(UniqueImage& image, const CString& skin_file);
-  static int LoadInto(UniqueImage& image, UINT host_resource_id, const CString& type);
+  /// Replaces `image`, with an empty one if the new one does not load, and returns whether it did.
+  static int LoadInto(ImageStrip& image, const CString& skin_file);
+  static int LoadInto(ImageStrip& image, UINT host_resource_id, const CString& type);
 
   void SetupRegion(int radius) { SetRoundRegion(radius); }
   /// Lets `draw` fill a transparent picture of the client area, and shows that with its per-pixel
@@ -80,7 +80,7 @@ class VOK_API SelfPaintedWindow : public VWindow {
   int back_parameter() const { return back_parameter_; }
 
  private:
-  UniqueImage background_;
+  ImageStrip background_;
   enumBackMode back_mode_ = BACK_MODE_FRAME;
   int back_parameter_ = 18;
 };
