@@ -104,6 +104,7 @@ void PaintManager::ClearAllControls() {
 LRESULT PaintManager::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DESTROY) {
     RevokeDropWindow();
+    window_dc_.reset();  // Once the window is gone, its DC may be serving another one.
   }
   const detail::LifeWatch alive = Watch();
   for (VControl* control : children_.controls.Walk()) {
@@ -195,7 +196,7 @@ HWND PaintManager::GetPaintWnd() const {
 }
 
 HDC PaintManager::GetPaintDC() const {
-  return GetPaintWnd() ? window_dc_->get() : nullptr;
+  return window_dc_ && GetPaintWnd() ? window_dc_->get() : nullptr;
 }
 
 LRESULT PaintManager::SendMessageW(UINT message, WPARAM wparam, LPARAM lparam) {

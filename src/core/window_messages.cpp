@@ -3,10 +3,18 @@
 #include <utility>
 
 namespace Vok {
+namespace {
+
+HWND reframing = nullptr;
+
+}  // namespace
+
+bool IsReframing(HWND window) {
+  return window == reframing;
+}
 
 bool AnnounceWindowPos(HWND window, WINDOWPOS position) {
-  static HWND reframing = nullptr;
-  if (!window || window == reframing) {
+  if (!window || IsReframing(window)) {
     return false;
   }
   const HWND outer = std::exchange(reframing, window);

@@ -18,5 +18,7 @@ constexpr UINT Reflected(UINT message) {
 /// For WM_WINDOWPOSCHANGED: has the frame recalculated, then sends WM_MOVE and WM_SIZE. The first
 /// step causes that message again; for this echo it does nothing and returns false.
 bool AnnounceWindowPos(HWND window, WINDOWPOS position);
+/// Whether a WM_WINDOWPOSCHANGED for this window is that echo.
+bool IsReframing(HWND window);
 
 }  // namespace Vok

@@ -6,6 +6,8 @@
 
 #include "core/window_messages.h"
 
+#include "core/window_messages.h"
+
 namespace Vok::detail {
 
 /// Turns window messages into calls of the virtual hooks, the same way for every window class.
@@ -56,7 +58,9 @@ struct MessageSwitch {
         window.OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lparam));
         break;
       case WM_WINDOWPOSCHANGED:
-        window.OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lparam));
+        if (!IsReframing(window.GetSafeHwnd())) {
+          window.OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lparam));
+        }
         break;
       case WM_NCACTIVATE:
         window.OnNcActivate(static_cast<BOOL>(wparam));
