@@ -26,6 +26,8 @@ inline constexpr UINT WM_CONTROLDRAGOVER = WM_USER + 1001;
 inline constexpr UINT WM_CONTROLDROP = WM_USER + 1002;
 
 /// Decides which drags a window accepts and shows their drag image. Needs COM to be running.
+///
+/// A target that is a member or a local must keep a reference to itself, as a PaintManager does.
 class VOK_API CIDropTarget : public detail::ComObject<IDropTarget> {
  public:
   explicit CIDropTarget(HWND target = nullptr);

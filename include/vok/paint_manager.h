@@ -269,7 +269,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   void MarkAllStale();
 
   bool Press(UINT flags, CPoint point, bool left);
-  int Release(UINT flags, CPoint point, MouseHandler dispatch);
+  int ReleaseButton(UINT flags, CPoint point, MouseHandler dispatch);
   int FinishClick(UINT flags, CPoint point, MouseHandler dispatch);
   void DropHover(MouseHandler farewell);
   VControl* FindTabStop(bool forward) const;

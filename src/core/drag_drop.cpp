@@ -65,9 +65,7 @@ class DropTargetStandIn final : public detail::ComObject<IDropTarget> {
 }  // namespace
 
 CIDropTarget::CIDropTarget(HWND target)
-    : drag_image_(CreateDragImageHelper<IDropTargetHelper>()), target_window_(target) {
-  AddRef();  // The owner's reference: a target is embedded in its window.
-}
+    : drag_image_(CreateDragImageHelper<IDropTargetHelper>()), target_window_(target) {}
 
 CIDropTarget::~CIDropTarget() {
   target_lifetime_.End();

@@ -24,7 +24,9 @@ PaintManager::PaintManager()
       fonts_(std::make_unique<detail::FontCache>()),
       timers_(std::make_unique<detail::ControlTimers>()),
       toast_(std::make_unique<detail::Toast>(*this)),
-      tooltip_(std::make_unique<detail::Tooltip>()) {}
+      tooltip_(std::make_unique<detail::Tooltip>()) {
+  AddRef();  // Its owner's reference: no Release may delete a manager.
+}
 
 PaintManager::~PaintManager() {
   DestroyData();

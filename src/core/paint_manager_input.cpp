@@ -143,11 +143,11 @@ bool PaintManager::Press(UINT flags, CPoint point, bool left) {
 }
 
 int PaintManager::OnLButtonUp(UINT flags, CPoint point) {
-  return Release(flags, point, &VControl::OnLButtonUp);
+  return ReleaseButton(flags, point, &VControl::OnLButtonUp);
 }
 
 int PaintManager::OnRButtonUp(UINT flags, CPoint point) {
-  return Release(flags, point, &VControl::OnRButtonUp);
+  return ReleaseButton(flags, point, &VControl::OnRButtonUp);
 }
 
 int PaintManager::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -158,7 +158,7 @@ int PaintManager::OnRButtonDblClk(UINT flags, CPoint point) {
   return FinishClick(flags, point, &VControl::OnRButtonDblClk);
 }
 
-int PaintManager::Release(UINT flags, CPoint point, MouseHandler dispatch) {
+int PaintManager::ReleaseButton(UINT flags, CPoint point, MouseHandler dispatch) {
   left_pressed_ = drag_armed_ = false;
   const LifeWatch alive = Watch();
   if (captured_) {

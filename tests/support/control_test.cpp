@@ -53,6 +53,15 @@ Screenshot::Screenshot(HWND window) {
   pixels_.CopyFrom(detail::WindowDC(window).get(), client);
 }
 
+Screenshot::Screenshot(HBITMAP bitmap) {
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  pixels_.Resize({info.bmWidth, info.bmHeight});
+  const detail::UniqueDC dc(CreateCompatibleDC(nullptr));
+  const detail::Selection selection(dc.get(), bitmap);
+  pixels_.CopyFrom(dc.get(), pixels_.bounds());
+}
+
 Gdiplus::ARGB Screenshot::At(CPoint point) const {
   if (!pixels_.bounds().PtInRect(point)) {
     ADD_FAILURE() << testing::PrintToString(point) << " is outside the window";
@@ -186,6 +195,11 @@ LRESULT TestWindow::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) 
   if (message == WM_NCLBUTTONDOWN) {
     ++window_moves_;
     return 0;
+  }
+  if (message == STM_SETIMAGE) {
+    detail::UniqueBitmap picture(reinterpret_cast<HBITMAP>(lparam));
+    dropped_picture_.swap(picture);
+    return reinterpret_cast<LRESULT>(picture.release());
   }
   return VDialog::OnWindowMessage(message, wparam, lparam);
 }

@@ -44,7 +44,9 @@ void PrintTo(const Repainted& request, std::ostream* out);
 class Screenshot {
  public:
   explicit Screenshot(HWND window);
+  explicit Screenshot(HBITMAP bitmap);
 
+  CSize size() const { return pixels_.size(); }
   Gdiplus::ARGB At(CPoint point) const;
   int Count(const CRect& rect, Gdiplus::ARGB color) const;
   /// How many pixels of `rect` have another colour: the way to find text or a shape.
@@ -103,6 +105,8 @@ class TestWindow : public VDialog {
   std::vector<Repainted> repaints();
   /// How many presses were taken for the start of a window move, which the window does not make.
   int window_moves() const { return window_moves_; }
+  /// The picture of the last drop, which the window owns.
+  HBITMAP dropped_picture() const { return dropped_picture_.get(); }
 
   /// Paints what has been invalidated, and no more: a missing repaint request shows.
   void Paint();
@@ -133,6 +137,7 @@ class TestWindow : public VDialog {
   std::vector<Notified> notifications_;
   std::vector<Repainted> repaints_;
   int window_moves_ = 0;
+  detail::UniqueBitmap dropped_picture_;
 };
 
 /// Sends mouse messages to any window, in its client coordinates. Each action but Move first moves

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/leak_checked_test.h"
+#include "support/control_test.h"
 
 namespace Vok::test {
 namespace {
@@ -46,6 +46,10 @@ class Owner {
  private:
   HWND window_;
 };
+
+HWND ShadowWindow() {
+  return FindWindowW(L"ShadowWnd", nullptr);
+}
 
 CRect WindowRect(HWND window) {
   RECT rect{};
@@ -101,7 +105,6 @@ class ShadowTest : public LeakCheckedTest {
     ShowWindow(owner, SW_SHOWNOACTIVATE);
     shadow->Attach(owner);
   }
-  static HWND ShadowWindow() { return FindWindowW(L"ShadowWnd", nullptr); }
 
   std::unique_ptr<VShadow> shadow = std::make_unique<VShadow>();
   Owner owner;
@@ -257,6 +260,59 @@ TEST_F(ShadowTest, BothMayBeDestroyedInsideAMessage) {
   EXPECT_TRUE(saw_last_message);
   EXPECT_EQ(ShadowWindow(), nullptr);
   EXPECT_TRUE(VShadow::GetShadowMap().empty());
+}
+
+class DialogShadowTest : public ControlTest {
+ protected:
+  DialogShadowTest() : ControlTest(kPlain, {200, 100}) {
+    SetWindowRgn(window.hwnd(), CreateRectRgn(0, 0, 200, 100), TRUE);
+  }
+
+  // Where the shadow's window lies relative to the dialog.
+  CRect Place() {
+    CRect place = WindowRect(ShadowWindow());
+    const CRect dialog = WindowRect(window.hwnd());
+    place.OffsetRect(-dialog.left, -dialog.top);
+    return place;
+  }
+  Gdiplus::ARGB ShadowPixel(CPoint point) {
+    PumpMessages();
+    return Screenshot(ShadowWindow()).At(point);
+  }
+};
+
+TEST_F(DialogShadowTest, TheSettersReachAComputedShadow) {
+  window.CreateShadow(FALSE);
+  EXPECT_EQ(ShadowWindow(), nullptr);
+  window.CreateShadow(TRUE);
+  EXPECT_EQ(GetWindow(ShadowWindow(), GW_OWNER), window.hwnd());
+
+  EXPECT_EQ(window.SetSize(36), 0);
+  EXPECT_EQ(window.SetSize(10), 1);
+  EXPECT_EQ(window.SetPosition(2, -3), 1);
+  EXPECT_EQ(Place(), CRect(-8, -13, 212, 107));
+  EXPECT_EQ(window.SetSharpness(0), 1);
+  EXPECT_EQ(window.SetDarkness(255), 1);
+  EXPECT_EQ(window.SetShadowColor(0x2040C0), 1);
+  EXPECT_EQ(ShadowPixel({218, 60}), 0xFF2040C0);
+
+  window.SetShadowShow(FALSE);
+  window.SetSize(20);
+  EXPECT_EQ(Place().Width(), 220);
+
+  DestroyWindow(window.hwnd());
+  EXPECT_EQ(ShadowWindow(), nullptr);
+}
+
+TEST_F(DialogShadowTest, AnImageIsStretchedBetweenItsCorners) {
+  WriteSkinStrip(L"shadow.png", {10, 30}, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF});
+  window.CreateShadow(TRUE);
+  window.SetShadowImage(L"shadow.png", {10, 10, 10, 10});
+  window.SetShadowImage(L"shadow.png", {5, 5, 5, -1});
+  EXPECT_EQ(Place(), CRect(-10, -10, 210, 110));
+  EXPECT_EQ(ShadowPixel({5, 60}), 0xFFFF0000);
+  EXPECT_EQ(ShadowPixel({110, 5}), 0xFF00FF00);
+  EXPECT_EQ(ShadowPixel({215, 60}), 0xFF0000FF);
 }
 
 }  // namespace
