@@ -2,6 +2,7 @@
 #include <vok/detail/handles.h>
 #include <vok/render.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vok {
@@ -27,6 +28,25 @@ Gdiplus::RectF OutlineBounds(const Font& font, const StringFormat& format, int w
 // Fonts are sized in pixels, so their height needs no resolution.
 REAL LineHeight(const Font& font) {
   return font.GetHeight(REAL{0});
+}
+
+// Wine's GDI+ outlines only the first line of a text. This adds the others when they are missing.
+void AddMissingLines(Gdiplus::RectF& bounds, const Font& font, const StringFormat& format,
+                     int wrap_width, CString text) {
+  const REAL line_height = LineHeight(font);
+  if (bounds.Height > line_height) {
+    return;
+  }
+  const detail::UniqueDC dc(CreateCompatibleDC(nullptr));
+  Gdiplus::RectF measured;
+  int lines = 0;
+  Gdiplus::Graphics(dc.get()).MeasureString(text.Trim(), -1, &font,
+                                            Gdiplus::RectF(0, 0, wrap_width, 0), &format, &measured,
+                                            nullptr, &lines);
+  if (lines > 1) {
+    bounds.Width = std::max(bounds.Width, measured.Width);
+    bounds.Height += (lines - 1) * line_height;
+  }
 }
 
 // Pads a whole height by one pixel, and any other by `fraction_padding` before truncating it.
@@ -65,7 +85,8 @@ Gdiplus::Size VRender::GetTextBounds(const Font& font, const StringFormat& forma
 
 Gdiplus::Size VRender::GetTextBounds(const Font& font, const StringFormat& format, int width,
                                      const CString& text) {
-  const Gdiplus::RectF bounds = OutlineBounds(font, format, width, text);
+  Gdiplus::RectF bounds = OutlineBounds(font, format, width, text);
+  AddMissingLines(bounds, font, format, width, text);
   const int line = Padded(LineHeight(font), 2);
   const int block = Padded(bounds.Height, 2);
   return {RoundUp(bounds.Width), block > line ? block + 5 : line + 1};
