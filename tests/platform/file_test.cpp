@@ -1,0 +1,83 @@
+#include "platform/file.h"
+
+#include <gmock/gmock.h>
+
+#include "support/files.h"
+#include "support/printers.h"
+
+namespace Vok::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::span<const std::byte> Bytes(std::string_view text) {
+  return std::as_bytes(std::span(text));
+}
+
+class SaveFileTest : public testing::Test {
+ protected:
+  SaveFileTest() { WriteBytes(target, "old content"); }
+
+  void ExpectOnlyTargetWith(std::string_view content) {
+    EXPECT_EQ(ReadBytes(target), content);
+    EXPECT_THAT(folder.List(), ElementsAre(L"target"));
+  }
+
+  TempDir folder;
+  const CString target = folder.File(L"target");
+};
+
+TEST_F(SaveFileTest, TargetChangesOnlyOnceAllIsWritten) {
+  EXPECT_TRUE(SaveFileInPieces(target, [&](const AppendBytes& append) {
+    append(Bytes("n"));
+    EXPECT_EQ(ReadBytes(target), "old content");
+    EXPECT_EQ(folder.List().size(), 2u);
+    return append(Bytes("ew"));
+  }));
+  ExpectOnlyTargetWith("new");
+}
+
+TEST_F(SaveFileTest, FailedWriterLeavesNoTrace) {
+  EXPECT_FALSE(SaveFileByPath(target, [](const CString& temporary) {
+    WriteBytes(temporary, "half");
+    return false;
+  }));
+  EXPECT_FALSE(SaveFileCopy(target, folder.File(L"missing")));
+  EXPECT_FALSE(SaveFile(folder.File(L"missing\\target"), Bytes("new")));
+  ExpectOnlyTargetWith("old content");
+}
+
+TEST_F(SaveFileTest, FailedWriteCountsEvenIfTheWriterIgnoresIt) {
+  void* unreadable = VirtualAlloc(nullptr, 16, MEM_RESERVE, PAGE_NOACCESS);
+  EXPECT_FALSE(SaveFileInPieces(target, [&](const AppendBytes& append) {
+    append({static_cast<const std::byte*>(unreadable), 16});
+    append(Bytes("the rest"));
+    return true;
+  }));
+  VirtualFree(unreadable, 0, MEM_RELEASE);
+  ExpectOnlyTargetWith("old content");
+}
+
+TEST_F(SaveFileTest, TargetInUseIsKept) {
+  const HANDLE reader =
+      CreateFileW(target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_FALSE(SaveFile(target, Bytes("new")));
+  CloseHandle(reader);
+  ExpectOnlyTargetWith("old content");
+}
+
+TEST_F(SaveFileTest, CopyOfAReadOnlyFileIsWritable) {
+  const TempDir other;
+  const CString source = other.File(L"source");
+  WriteBytes(source, "copied");
+  SetFileAttributesW(source, FILE_ATTRIBUTE_READONLY);
+  EXPECT_TRUE(SaveFileCopy(target, source));
+  SetFileAttributesW(source, FILE_ATTRIBUTE_NORMAL);
+
+  EXPECT_FALSE(GetFileAttributesW(target) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_TRUE(SaveFileCopy(target, target));
+  ExpectOnlyTargetWith("copied");
+}
+
+}  // namespace
+}  // namespace Vok::test
