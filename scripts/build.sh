@@ -19,7 +19,7 @@ build() {
     "${command[@]}"
   else
     echo "Building $target ($arch)"
-    "${command[@]}" | sed -E '/^(\[[0-9]+\/[0-9]+\] |-- |ninja: no work)/d'
+    "${command[@]}" 2>&1 | sed -E '/^(\[[0-9]+\/[0-9]+\] |-- |ninja: no work)/d'
   fi || die "the $arch build failed"
 }
 

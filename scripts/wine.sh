@@ -9,9 +9,9 @@ kernel_runs_32_bit() {
   "$WINE32" --version &>/dev/null
 }
 
-# with_wine ARCH virtual|desktop COMMAND...: runs COMMAND, in which run_exe starts programs, and
-# then stops everything that was started for it.
-with_wine() (
+# with_wine ARCH virtual|desktop COMMAND...: runs COMMAND, in which run_exe starts programs.
+# Everything is stopped again when the calling shell exits, so call this once in a shell.
+with_wine() {
   local -r wine_arch=$1 screen=$2
   export WINEPREFIX=$PWD/build/$wine_arch/wine WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8
   # No offers to download add-ons, no menu entries, and no debugger to wait in after a crash.
@@ -30,7 +30,7 @@ with_wine() (
     start_wine
     "${@:3}"
   } 9>&-
-)
+}
 
 start_display() {
   local pipe=$WINEPREFIX.display number
