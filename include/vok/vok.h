@@ -4,6 +4,7 @@
 #include <vok/air_bladder.h>
 #include <vok/back_mode.h>
 #include <vok/basic/button.h>
+#include <vok/basic/edit.h>
 #include <vok/control.h>
 #include <vok/control_font.h>
 #include <vok/dialog.h>

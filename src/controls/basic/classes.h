@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vok/basic/button.h>
+#include <vok/basic/edit.h>
 
 #include <initializer_list>
 
@@ -11,6 +12,7 @@ namespace Vok {
 
 const std::initializer_list<ControlClass> kBasicClasses = {
     Row<VButton>(L"VButton"),
+    Row<VEdit>(L"VEdit"),
 };
 
 }  // namespace Vok
