@@ -1,0 +1,196 @@
+#include <vok/manager.h>
+#include <vok/panel.h>
+#include <vok/render.h>
+
+#include <random>
+
+#include "support/control_test.h"
+#include "support/probe.h"
+
+namespace Vok::test {
+namespace {
+
+constexpr Gdiplus::ARGB kRed = 0xFFC00000, kGreen = 0xFF00C000, kHalfBlue = 0x800000FF;
+
+class PaintTest : public BothKindsTest {
+ protected:
+  void UseChequeredBackground() {
+    WritePng(GetSkinPath() + L"chequers.png", {32, 32},
+             [](int x, int y) { return (x / 4 + y / 4) % 2 ? kRed : kGreen; });
+    ASSERT_TRUE(window.LoadBKImage(L"chequers.png"));
+    window.SetBackMode(BACK_MODE_FRAME, 4);
+    window.manager().Invalidate();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PaintTest, kBothWindowKinds, WindowKindName);
+
+TEST_P(PaintTest, BackgroundIsTheImageOrElseTheColours) {
+  EXPECT_EQ(window.Pixel({0, 0}), 0xFF0A0F12);
+  EXPECT_EQ(window.Pixel({1, 1}), TestWindow::kBack);
+
+  UseChequeredBackground();
+  EXPECT_EQ(window.Pixel({1, 1}), kGreen);
+  EXPECT_EQ(window.Pixel({638, 1}), kRed);
+
+  EXPECT_FALSE(window.LoadBKImage(L"missing.png"));
+  window.manager().SetBackColor(RGB(1, 2, 3), RGB(4, 5, 6));
+  window.manager().Invalidate();
+  EXPECT_EQ(window.Pixel({638, 478}), 0xFF010203);
+  EXPECT_EQ(window.Pixel({639, 479}), 0xFF040506);
+}
+
+TEST_P(PaintTest, RequestRendersOnlyTheRequesterAndWhatLiesOverIt) {
+  auto* under = window.Add<Probe>(10, {0, 0, 200, 200});
+  auto* middle = window.Add<Probe>(11, {50, 50, 100, 100});
+  auto* over = window.Add<Probe>(12, {90, 90, 150, 150});
+  auto* apart = window.Add<Probe>(13, {140, 140, 190, 190});
+  const auto renders = [&] {
+    window.Paint();
+    return std::vector{under->renders, middle->renders, over->renders, apart->renders};
+  };
+  EXPECT_THAT(renders(), ElementsAre(1, 1, 1, 1));
+  middle->UpdateControl(1, 0);
+  EXPECT_THAT(renders(), ElementsAre(1, 2, 2, 1));
+  middle->UpdateControl(0, 0);
+  EXPECT_THAT(renders(), ElementsAre(1, 2, 3, 1));
+  window.manager().Invalidate();
+  EXPECT_THAT(renders(), ElementsAre(1, 2, 3, 1));
+}
+
+TEST_P(PaintTest, StaleControlPartlyInTheUpdateRectangleTakesItsWholeBackdrop) {
+  window.Add<Probe>(10, {100, 20, 200, 80})->SetColor(kRed);
+  auto* glass = window.Add<Probe>(11, {20, 20, 200, 80});
+  glass->SetColor(kHalfBlue);
+  const Screenshot before = window.Capture();
+
+  glass->SetUpdate(0, 0);
+  window.manager().InvalidateRect({20, 20, 30, 30}, FALSE);
+  window.Paint();
+  window.manager().Invalidate();
+  EXPECT_EQ(window.Capture().Difference(before), CRect());
+  EXPECT_EQ(glass->renders, 2);
+}
+
+TEST_P(PaintTest, RunOfPartialRepaintsEqualsAFreshOne) {
+  window.MoveWindow(40, 40, 260, 200);
+  UseChequeredBackground();
+  std::mt19937 random(7);
+  const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+  const auto some_rect = [&] {
+    return CRect(CPoint(below(240) - 20, below(180) - 20), CSize(5 + below(90), 5 + below(70)));
+  };
+  std::vector<Probe*> probes;
+  for (UINT id = 10; id < 22; ++id) {
+    probes.push_back(window.Add<Probe>(id, some_rect()));
+  }
+
+  for (int step = 1; step <= 240; ++step) {
+    Probe*& probe = probes[below(probes.size())];
+    switch (below(6)) {
+      case 0:
+        probe->SetRect(some_rect());
+        break;
+      case 1:
+        probe->SetVisible(!probe->IsVisible());
+        break;
+      case 2:
+        probe->SetUpdate(0, 0);
+        window.manager().InvalidateRect(some_rect(), FALSE);
+        break;
+      case 3:
+        window.manager().RemoveControl(probe);
+        probe = window.Add<Probe>(10, some_rect());
+        break;
+      default:
+        probe->SetColor(random());
+    }
+    if (step % 100 == 0) {
+      window.MoveWindow(40, 40, 200 + below(100), 150 + below(100));
+    }
+    window.Paint();
+    if (step % 20 == 0) {
+      const Screenshot partial = window.Capture();
+      ASSERT_EQ(window.CaptureFresh().Difference(partial), CRect()) << "after step " << step;
+    }
+  }
+}
+
+TEST_P(PaintTest, AreaOfAPanelLiesUnderItsControlsAndTheyFollowItsChanges) {
+  auto* panel = window.Add<VPanel>(10, {10, 10, 210, 210});
+  auto* area =
+      static_cast<VControlFont*>(panel->CreateArea(L"VButton", 20, {10, 10, 110, 110}, L"", 1, 1));
+  Probe::AddTo(*panel, 21, {40, 40, 80, 80})->SetColor(0);
+  window.Paint();
+  WriteSkinStrip(L"area.png", {24, 24}, {kRed});
+  area->SetImage(L"area.png", 1);
+  EXPECT_EQ(window.Pixel({50, 50}), kRed);
+  EXPECT_THAT(window.repaints(), IsEmpty());
+}
+
+TEST_P(PaintTest, ToastHoldsFadesAndLeavesNoTrace) {
+  const Screenshot clean = window.Capture();
+  window.SetMessage(L"Saved");
+  EXPECT_EQ(window.Capture().Difference(clean), CRect(69, 410, 571, 468));
+  EXPECT_EQ(window.Pixel({70, 411}), 0xFFB4B4B4);
+  EXPECT_GT(window.Capture().CountOtherThan({280, 420, 360, 460}, 0xFFD2D2D2), 20);
+
+  window.SendMessageW(WM_TIMER, TIMER_MESSAGE_HOLD);
+  for (int tick = 1; tick <= 24; ++tick) {
+    window.SendMessageW(WM_TIMER, TIMER_MESSAGE_FADE);
+    if (tick >= 23) {
+      EXPECT_EQ(window.Capture().Difference(clean).IsRectEmpty(), tick == 24);
+    }
+  }
+  EXPECT_FALSE(KillTimer(window.hwnd(), TIMER_MESSAGE_FADE));
+}
+
+TEST_P(PaintTest, ProgressLineRunsToItsTarget) {
+  const auto percent_drawn = [&] {
+    const Screenshot shot = window.Capture();
+    int x = 10;
+    while ((shot.At({x, 463}) & 0xFF) < 0x10) {
+      ++x;
+    }
+    return ((x - 10) * 100 + 619) / 620;
+  };
+  window.SetProgress(3, L"Writing");
+  EXPECT_EQ(percent_drawn(), 3);
+  window.SetProgress(50, L"Writing");
+  for (int tick = 0; tick < 24; ++tick) {
+    window.SendMessageW(WM_TIMER, TIMER_PROGRESS);
+  }
+  EXPECT_EQ(percent_drawn(), 51);
+  EXPECT_FALSE(KillTimer(window.hwnd(), TIMER_PROGRESS));
+  window.SetProgress(100, L"Writing");
+  EXPECT_TRUE(PumpUntil([&] { return window.Pixel({300, 463}) == TestWindow::kBack; }));
+}
+
+using LayeredPaintTest = LeakCheckedTest;
+
+TEST_F(LayeredPaintTest, GdiDrawingBecomesOpaqueExceptForPureBlack) {
+  struct GdiFill : VControl {
+    GdiFill(VObject* parent, UINT id, CRect rect, COLORREF color)
+        : VControl(parent, id, rect, 1, 1, 1), color(color) {}
+    void DrawControl(HDC& dc, CRect) override {
+      const CRect rect = GetRect();
+      VRender::FillSolidRect(dc, &rect, color);
+      canvas = dc;
+    }
+    COLORREF color;
+    HDC canvas = nullptr;
+  };
+  TestWindow window(kLayered, {2, 1});
+  auto* black = window.Add<GdiFill>(10, {0, 0, 1, 1}, RGB(0, 0, 0));
+  window.Add<GdiFill>(11, {1, 0, 2, 1}, RGB(0, 0, 1));
+  window.Paint();
+
+  // The screen cannot show alpha, so look at the bitmap that was pushed to it.
+  BITMAP pushed{};
+  ASSERT_TRUE(GetObjectW(GetCurrentObject(black->canvas, OBJ_BITMAP), sizeof(pushed), &pushed));
+  EXPECT_THAT(std::span(static_cast<DWORD*>(pushed.bmBits), 2), ElementsAre(0, 0xFF000001));
+  EXPECT_TRUE(window.GetExStyle() & WS_EX_LAYERED);
+}
+
+}  // namespace
+}  // namespace Vok::test
