@@ -52,4 +52,24 @@ inline void Outline(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color colo
   g.DrawRectangle(&pen, ToRect(rect));
 }
 
+/// Draws the `source` pixels of an image over `target`.
+inline void DrawImagePart(Gdiplus::Graphics& g, Gdiplus::Image* image, const CRect& source,
+                          const CRect& target) {
+  Gdiplus::RectF from = ToRectF(source);
+  Gdiplus::RectF to = ToRectF(target);
+  const Gdiplus::GraphicsState state = g.Save();
+  // Wine skips an edge column or row of a stretched image when rounding maps it to just outside the
+  // source. Drawing a little more at the same scale, and clipping that off, leaves no such seam.
+  if (source.Size() != target.Size() && !source.IsRectEmpty() && !target.IsRectEmpty()) {
+    constexpr float kMargin = 1.0f / 16;
+    const float dx = to.Width == from.Width ? 0 : kMargin;
+    const float dy = to.Height == from.Height ? 0 : kMargin;
+    g.IntersectClip(ToRect(target));
+    to.Inflate(dx * to.Width / from.Width, dy * to.Height / from.Height);
+    from.Inflate(dx, dy);
+  }
+  g.DrawImage(image, to, from.X, from.Y, from.Width, from.Height, Gdiplus::UnitPixel);
+  g.Restore(state);
+}
+
 }  // namespace Vok

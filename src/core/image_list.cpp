@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/drawing.h"
+
 namespace Vok {
 namespace {
 
@@ -61,8 +63,8 @@ void VImageList::DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index
     return;
   }
   const int source_x = std::clamp(frame, 0, entry->frame_count - 1) * entry->frame_width;
-  graphics.DrawImage(entry->image, Gdiplus::Rect(rect.left, rect.top, rect.Width(), rect.Height()),
-                     source_x, 0, entry->frame_width, entry->height, Gdiplus::UnitPixel);
+  DrawImagePart(graphics, entry->image, RectAt(source_x, 0, entry->frame_width, entry->height),
+                rect);
 }
 
 int VImageList::GetImageCount() const {

@@ -47,8 +47,7 @@ void ImageStrip::StretchWhole(Gdiplus::Graphics& g, const CRect& target) const {
 
 void ImageStrip::StretchPart(Gdiplus::Graphics& g, const CRect& source, const CRect& target) const {
   if (Meet(source, {0, 0, width(), height()}) && !target.IsRectEmpty()) {
-    g.DrawImage(image(), ToRect(target), source.left, source.top, source.Width(), source.Height(),
-                Gdiplus::UnitPixel);
+    DrawImagePart(g, image(), source, target);
   }
 }
 

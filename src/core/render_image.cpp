@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/bmp.h"
+#include "core/drawing.h"
 #include "platform/file.h"
 #include "platform/module.h"
 
@@ -35,11 +36,8 @@ std::array<Slice, 3> Cut(int start, int length, int before, int after) {
            {start + length - after, after}}};
 }
 
-// Where to draw a slice. When it stretches one, Wine's GDI+ can round the first sample to just
-// outside the source and leave a transparent seam. Starting a sliver early keeps it inside.
-Gdiplus::REAL SeamlessStart(Slice from, Slice to) {
-  constexpr Gdiplus::REAL kSliver = 1.0f / 64;
-  return to.start - (to.length != from.length ? kSliver : 0);
+CRect Piece(Slice x, Slice y) {
+  return RectAt(x.start, y.start, x.length, y.length);
 }
 
 // Column and row of each piece. The order shows where a small target makes pieces overlap.
@@ -109,11 +107,8 @@ void VRender::DrawImageFrameMID(Gdiplus::Graphics& graphics, Image* image, const
   const auto from_x = Cut(source_x, source_width, left, right);
   const auto from_y = Cut(source_y, source_height, top, bottom);
   for (const auto& [column, row] : kPieceOrder) {
-    const Gdiplus::RectF piece(SeamlessStart(from_x[column], to_x[column]),
-                               SeamlessStart(from_y[row], to_y[row]), to_x[column].length,
-                               to_y[row].length);
-    graphics.DrawImage(image, piece, from_x[column].start, from_y[row].start, from_x[column].length,
-                       from_y[row].length, Gdiplus::UnitPixel);
+    DrawImagePart(graphics, image, Piece(from_x[column], from_y[row]),
+                  Piece(to_x[column], to_y[row]));
   }
 }
 
