@@ -60,6 +60,14 @@ bool IsDropTarget(HWND window) {
   return result == DRAGDROP_E_ALREADYREGISTERED;
 }
 
+LRESULT CALLBACK CheckAtLastMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR /*id*/, DWORD_PTR is_target) {
+  if (message == WM_NCDESTROY) {
+    *reinterpret_cast<bool*>(is_target) = IsDropTarget(window);
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
 CRect CursorBounds() {
   CRect bounds;
   GetClipCursor(&bounds);
@@ -146,18 +154,9 @@ TEST_F(DragTest, TheWindowMayBeDeletedByAnyMessageOfTheDrop) {
 
 TEST_F(DragTest, AWindowStopsBeingADropTargetBeforeItIsGone) {
   EXPECT_TRUE(IsDropTarget(window->hwnd()));
-  // By the time of a window's last message, its WM_DESTROY has been handled.
-  static bool was_still_target;
-  was_still_target = true;
-  SetWindowSubclass(
-      window->hwnd(),
-      [](HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
-        if (message == WM_NCDESTROY) {
-          was_still_target = IsDropTarget(hwnd);
-        }
-        return DefSubclassProc(hwnd, message, wparam, lparam);
-      },
-      0, 0);
+  bool was_still_target = true;
+  SetWindowSubclass(window->hwnd(), CheckAtLastMessage, 0,
+                    reinterpret_cast<DWORD_PTR>(&was_still_target));
   DestroyWindow(window->hwnd());
   EXPECT_FALSE(was_still_target);
 }

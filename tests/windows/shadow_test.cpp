@@ -47,6 +47,10 @@ class Owner {
   HWND window_;
 };
 
+LRESULT CALLBACK LaterProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return CallWindowProcW(VShadow::ParentProc, window, message, wparam, lparam);
+}
+
 HWND ShadowWindow() {
   return FindWindowW(L"ShadowWnd", nullptr);
 }
@@ -226,12 +230,9 @@ TEST_F(ShadowTest, AShadowThatGoesFirstGivesTheOwnerBack) {
 
 TEST_F(ShadowTest, ALaterSubclassKeepsWorkingWithoutTheShadow) {
   ShowAndAttach();
-  const WNDPROC later = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return CallWindowProcW(VShadow::ParentProc, window, message, wparam, lparam);
-  };
-  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(later));
+  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure));
   shadow.reset();
-  EXPECT_EQ(owner.procedure(), later);
+  EXPECT_EQ(owner.procedure(), &LaterProcedure);
   EXPECT_EQ(SendMessageW(owner, WM_APP, 0, 0), 42);
 }
 
