@@ -117,6 +117,23 @@ TEST_F(LoadingWndTest, TheCloseButtonTellsTheParentAndLeavesTheSplashOpen) {
   EXPECT_FALSE(ClosesItself(splash));
 }
 
+TEST_F(LoadingWndTest, AsksToHearOfEveryLeaveNotOnlyTheFirst) {
+  splash.CreateDlg(nullptr, kPlace);
+  POINT parked;
+  GetCursorPos(&parked);
+  SetCursorPos(kPlace.CenterPoint().x, kPlace.CenterPoint().y);
+  for (int visit = 0; visit < 2; ++visit) {
+    splash.SendMessageW(WM_MOUSEMOVE, 0, kOnClose);
+    TRACKMOUSEEVENT tracking{sizeof tracking, TME_QUERY, nullptr, 0};
+    TrackMouseEvent(&tracking);
+    EXPECT_TRUE(tracking.dwFlags & TME_LEAVE) << "visit " << visit;
+    tracking.dwFlags |= TME_CANCEL;
+    TrackMouseEvent(&tracking);
+    splash.SendMessageW(WM_MOUSELEAVE);
+  }
+  SetCursorPos(parked.x, parked.y);
+}
+
 TEST_F(LoadingWndTest, WithoutAParentAClickPostsNothing) {
   splash.CreateDlg(nullptr, kPlace);
   EXPECT_EQ(CloseLookAfter(WM_LBUTTONUP, kOnClose), 1);

@@ -123,9 +123,12 @@ class WindowsPage : public Page {
     camera.Wait(100);
     Require(picked_ == 2 && !menu_.GetSafeHwnd(), "picking from the menu");
 
-    for (const UINT id : {kShadowId, kSplashId, kProgressId, kProgressId, kBalloonId}) {
-      Click(camera, id);
-    }
+    Click(camera, kProgressId);
+    Click(camera, kProgressId);
+    // Not by clicks: without a window manager, each would bury the windows opened before it.
+    ShowShadowed();
+    ShowSplash();
+    ShowBalloon();
     camera.Wait(400);
   }
 
