@@ -3,8 +3,16 @@
 
 #include <vok/air_bladder.h>
 #include <vok/back_mode.h>
+#include <vok/basic/area.h>
 #include <vok/basic/button.h>
+#include <vok/basic/check_button.h>
+#include <vok/basic/color_view.h>
 #include <vok/basic/edit.h>
+#include <vok/basic/group_button.h>
+#include <vok/basic/image_button.h>
+#include <vok/basic/switch_button.h>
+#include <vok/basic/text.h>
+#include <vok/basic/text_button.h>
 #include <vok/control.h>
 #include <vok/control_font.h>
 #include <vok/dialog.h>

@@ -21,6 +21,8 @@ class ButtonState {
   bool Press() { return look_ != kDisabled && Set(kDown); }
   bool Release(bool inside) { return look_ != kDisabled && Set(inside ? kHover : kNormal); }
   bool Enable(bool enabled) { return Set(enabled ? kNormal : kDisabled); }
+  /// Back to normal, unless disabled.
+  bool Rest() { return Release(false); }
   bool Set(Look look) { return std::exchange(look_, look) != look; }
 
  private:

@@ -1,8 +1,16 @@
 // The basic controls that the factories make.
 #pragma once
 
+#include <vok/basic/area.h>
 #include <vok/basic/button.h>
+#include <vok/basic/check_button.h>
+#include <vok/basic/color_view.h>
 #include <vok/basic/edit.h>
+#include <vok/basic/group_button.h>
+#include <vok/basic/image_button.h>
+#include <vok/basic/switch_button.h>
+#include <vok/basic/text.h>
+#include <vok/basic/text_button.h>
 
 #include <initializer_list>
 
@@ -11,8 +19,23 @@
 namespace Vok {
 
 const std::initializer_list<ControlClass> kBasicClasses = {
+    Row<CArea, kAlwaysEnabled>(L"CArea"),
+    Row<CCheckButton>(L"CCheckButton"),
+    Row<CColorButton>(L"CColorButton"),
+    Row<CHelpButton>(L"CHelpButton"),
+    Row<CImageButton>(L"CImageButton"),
+    Row<CRadioButton>(L"CRadioButton"),
+    Row<CRoundArea, kAlwaysEnabled>(L"CRoundArea"),
+    Row<CSelectButton>(L"CSelectButton"),
+    Row<CSwitchButton>(L"CSwitchButton"),
+    Row<CTextButton>(L"CTextButton"),
+    Row<ColorView, kAlwaysEnabled>(L"ColorView", kPanelFactory),
+    Row<KeyLayerButton, kAlwaysEnabled>(L"KeyLayerButton", kPanelFactory),
+    Row<TextCheckButton, kAlwaysEnabled>(L"TextCheckButton", kWindowFactory),
     Row<VButton>(L"VButton"),
     Row<VEdit>(L"VEdit"),
+    Row<VImageButton, kAlwaysEnabled>(L"VImageButton"),
+    Row<VText>(L"VText"),
 };
 
 }  // namespace Vok

@@ -1,6 +1,8 @@
 #include <vok/detail/button_base.h>
 
 #include "core/cursor.h"
+#include "core/drawing.h"
+#include "core/text_style.h"
 
 namespace Vok::detail {
 
@@ -9,8 +11,19 @@ ButtonBase::ButtonBase(VObject* parent, UINT id, CRect rect, LPCWSTR title, int 
     : VControlFont(parent, id, rect, title, visible, enabled, 1), state_(enabled != 0) {}
 
 void ButtonBase::DrawControl(HDC& dc, CRect) {
-  PaintColumns(dc, kLookCount, state_.look(),
-               [&](Gdiplus::Graphics& g, int column, CRect cell) { DrawColumn(g, column, cell); });
+  PaintColumns(dc, ColumnCount(), ShownColumn(), [&](Gdiplus::Graphics& g, int column, CRect cell) {
+    g.SetClip(ToRect(cell));  // An image wider than the button must not reach the other looks.
+    DrawColumn(g, column, cell);
+  });
+}
+
+void ButtonBase::DrawCaption(Gdiplus::Graphics& g, int column, const CString& text,
+                             const CRect& layout) const {
+  const int sink = column == kDown ? 1 : 0;
+  TextStyle(*this)
+      .Centered()
+      .Color(column == kDisabled ? kDisabledText : text_color_)
+      .Draw(g, text, Moved(layout, sink, sink));
 }
 
 void ButtonBase::SetControlEnabled(int enabled) {
@@ -57,6 +70,15 @@ int ButtonBase::ShowState(bool changed) {
     RepaintCached();
   }
   return changed;
+}
+
+int StripButton::SetIconImage(LPCWSTR file, int frames) {
+  icon_ = ImageStrip::FromSkin(file, frames);
+  return static_cast<bool>(icon_);
+}
+
+CRect StripButton::TitleRect(const CRect& cell) const {
+  return text_rect_.IsRectEmpty() ? cell : Moved(text_rect_, cell.left, 0);
 }
 
 }  // namespace Vok::detail
