@@ -48,13 +48,11 @@ TEST_F(SaveFileTest, FailedWriterLeavesNoTrace) {
 }
 
 TEST_F(SaveFileTest, FailedWriteCountsEvenIfTheWriterIgnoresIt) {
-  void* unreadable = VirtualAlloc(nullptr, 16, MEM_RESERVE, PAGE_NOACCESS);
   EXPECT_FALSE(SaveFileInPieces(target, [&](const AppendBytes& append) {
-    append({static_cast<const std::byte*>(unreadable), 16});
+    append({static_cast<const std::byte*>(nullptr), 16});
     append(Bytes("the rest"));
     return true;
   }));
-  VirtualFree(unreadable, 0, MEM_RELEASE);
   ExpectOnlyTargetWith("old content");
 }
 
