@@ -104,11 +104,16 @@ class DragTest : public LeakCheckedTest {
 TEST_F(DragTest, CarriesAControlsPictureToTheDropPoint) {
   CRect frame;
   GetWindowRect(window->hwnd(), &frame);
+  // Wine confines the cursor only where it has the X input extension.
+  ClipCursor(&frame);
+  const CRect confined = CursorBounds();
+  ClipCursor(nullptr);
+
   for (int drag = 0; drag < 2; ++drag) {
     heard.clear();
     ASSERT_TRUE(RealDrag(*window, kOnCard, kTarget, [&] {
       EXPECT_THAT(heard, ElementsAre(2025));
-      EXPECT_EQ(CursorBounds(), frame);
+      EXPECT_EQ(CursorBounds(), confined);
     }));
     std::erase(heard, WM_CONTROLDRAGOVER);  // The last of these may still have been in the queue.
     EXPECT_THAT(heard, ElementsAre(WM_LBUTTONUP, STM_SETIMAGE, 2026));
