@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounded_rect.h"
 #include "platform/dib.h"
 
 namespace Vok {
@@ -15,42 +16,6 @@ using Gdiplus::REAL;
 
 constexpr REAL kMaxRadiusDifference = 10;
 constexpr int kOriginDrop = 2;
-
-class RoundedRect {
- public:
-  RoundedRect(const Gdiplus::RectF& box, REAL rx, REAL ry) {
-    const REAL left = box.X;
-    const REAL top = box.Y;
-    const REAL right = box.GetRight();
-    const REAL bottom = box.GetBottom();
-    const auto add_corner = [&](REAL x, REAL y, REAL start_angle) {
-      if (rx > 0 && ry > 0) {
-        path_.AddArc(x, y, 2 * rx, 2 * ry, start_angle, 90);
-      }
-    };
-    path_.AddLine(left + rx, top, right - rx, top);
-    add_corner(right - 2 * rx, top, 270);
-    path_.AddLine(right, top + ry, right, bottom - ry);
-    add_corner(right - 2 * rx, bottom - 2 * ry, 0);
-    path_.AddLine(right - rx, bottom, left + rx, bottom);
-    add_corner(left, bottom - 2 * ry, 90);
-    path_.AddLine(left, bottom - ry, left, top + ry);
-    add_corner(left, top, 180);
-  }
-
-  void Fill(Graphics& graphics, Color color) const {
-    const Gdiplus::SolidBrush brush(color);
-    graphics.FillPath(&brush, &path_);
-  }
-
-  void Outline(Graphics& graphics, Color color, REAL width) const {
-    const Gdiplus::Pen pen(color, width);
-    graphics.DrawPath(&pen, &path_);
-  }
-
- private:
-  Gdiplus::GraphicsPath path_;
-};
 
 int AlignedOffset(int spare, bool centered, bool at_far_edge) {
   if (centered) {

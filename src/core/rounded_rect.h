@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vok/base.h>
+
+namespace Vok {
+
+/// A rectangle whose corners are quarters of an ellipse with the radii `rx` and `ry`.
+class RoundedRect {
+ public:
+  using REAL = Gdiplus::REAL;
+
+  RoundedRect(const Gdiplus::RectF& box, REAL rx, REAL ry) {
+    const REAL left = box.X;
+    const REAL top = box.Y;
+    const REAL right = box.GetRight();
+    const REAL bottom = box.GetBottom();
+    const auto add_corner = [&](REAL x, REAL y, REAL start_angle) {
+      if (rx > 0 && ry > 0) {
+        path_.AddArc(x, y, 2 * rx, 2 * ry, start_angle, 90);
+      }
+    };
+    path_.AddLine(left + rx, top, right - rx, top);
+    add_corner(right - 2 * rx, top, 270);
+    path_.AddLine(right, top + ry, right, bottom - ry);
+    add_corner(right - 2 * rx, bottom - 2 * ry, 0);
+    path_.AddLine(right - rx, bottom, left + rx, bottom);
+    add_corner(left, bottom - 2 * ry, 90);
+    path_.AddLine(left, bottom - ry, left, top + ry);
+    add_corner(left, top, 180);
+  }
+
+  void Fill(Gdiplus::Graphics& graphics, Gdiplus::Color color) const {
+    Fill(graphics, Gdiplus::SolidBrush(color));
+  }
+
+  void Fill(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush) const {
+    graphics.FillPath(&brush, &path_);
+  }
+
+  void Outline(Gdiplus::Graphics& graphics, Gdiplus::Color color, REAL width) const {
+    const Gdiplus::Pen pen(color, width);
+    graphics.DrawPath(&pen, &path_);
+  }
+
+ private:
+  Gdiplus::GraphicsPath path_;
+};
+
+}  // namespace Vok
