@@ -19,6 +19,9 @@
 #include <vok/drag_drop.h>
 #include <vok/geometry.h>
 #include <vok/image_list.h>
+#include <vok/keys/key_info.h>
+#include <vok/keys/keyboard_ctrl.h>
+#include <vok/keys/keyboard_tips.h>
 #include <vok/loading_wnd.h>
 #include <vok/manager.h>
 #include <vok/menu.h>

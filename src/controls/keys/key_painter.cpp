@@ -1,0 +1,262 @@
+#include "controls/keys/key_painter.h"
+
+#include <vok/keys/keyboard_ctrl.h>
+
+#include "controls/keys/key_analog.h"
+#include "controls/keys/key_colors.h"
+#include "core/drawing.h"
+#include "core/rounded_rect.h"
+
+namespace Vok {
+namespace {
+
+using namespace key_color;
+
+constexpr Gdiplus::ARGB kLegend = 0xFF3F4440;
+constexpr Gdiplus::ARGB kLegendShadow = 0xFF505050;
+constexpr Gdiplus::ARGB kLitLegend = 0xFFFFFFFF;
+constexpr Gdiplus::ARGB kMarked = 0xFFDC4F2E;
+constexpr Gdiplus::ARGB kChecked = 0xFF00A1E3;
+constexpr Gdiplus::ARGB kPartlyCalibrated = 0xFFFFD700;
+constexpr Gdiplus::ARGB kReading = 0xFF141414;
+
+constexpr int kEnterCode = 0x28;
+constexpr int kTallestOneRowKey = 50;
+constexpr int kCornerRadius = 6;
+constexpr int kMarkSize = 10;
+constexpr int kLitMarkSize = 15;
+constexpr int kIconRowHeight = 20;
+constexpr int kFullyCalibrated = 255;
+constexpr int kRestingReading = 2;
+
+TextStyle LegendStyle(const TextStyle& text, int mode) {
+  const bool large = mode == KB_MODE_NONE || mode == KB_MODE_PERF || mode == KB_MODE_PERFCHECK;
+  return text.Size(large ? 12 : 10)
+      .Hint(Gdiplus::TextRenderingHintAntiAlias)
+      .Flags(0)
+      .Centered()
+      .Color(mode == KB_MODE_LIGHT ? kLitLegend : kLegend);
+}
+
+bool IsTwoRowEnter(const KEY_INFO& key) {
+  return key.key_code == kEnterCode && key.rect.Height() > kTallestOneRowKey;
+}
+
+/// A line of text across a key, `top` pixels below its upper edge.
+CRect TextLine(const CRect& key, int top, int height) {
+  return RectAt(key.left + 1, key.top + top, key.Width(), height);
+}
+
+CPoint CentredIn(const CRect& key, CSize size) {
+  return key.TopLeft() + CPoint((key.Width() - size.cx) / 2, (key.Height() - size.cy) / 2);
+}
+
+int DeadZoneRows(int deadzone, const CRect& key) {
+  return std::min(deadzone / 2 - 2, key.Height());
+}
+
+}  // namespace
+
+KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, int mode, bool frame_select,
+                       const detail::ImageStrip& badges)
+    : g_(g),
+      mode_(mode),
+      frame_select_(frame_select),
+      badges_(badges),
+      legend_(LegendStyle(text, mode)),
+      legend_shadow_(legend_.Color(kLegendShadow)),
+      actuation_(legend_.Size(10).Color(kActuation)),
+      press_(legend_.Size(8).Color(kGreen)),
+      release_(press_.Color(kRed)),
+      reading_(actuation_.Color(kReading)),
+      corner_reading_(reading_.Align(DT_LEFT, DT_VCENTER)) {}
+
+void KeyPainter::Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
+  const bool chosen = selected || key.checked;
+  switch (mode_) {
+    case KB_MODE_NONE:
+    case KB_MODE_USERLIGHT:
+      return DrawPlain(key, rect);
+    case KB_MODE_CUSTOM:
+      return DrawAssignment(key, rect, chosen || hovered);
+    case KB_MODE_ADVKEY:
+      return DrawAssignment(key, rect, chosen || (hovered && IsTwoRowEnter(key)));
+    case KB_MODE_LIGHT:
+      return DrawLight(key, rect, frame_select_ && (chosen || hovered));
+    case KB_MODE_PERF:
+      return DrawPerformance(key, rect);
+    case KB_MODE_PERFCHECK:
+      return DrawCalibration(key, rect);
+  }
+}
+
+void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
+  brush_.SetColor(Opaque(key.light_color));
+  RoundedRect(ToRectF(rect), kCornerRadius, kCornerRadius).Fill(g_, brush_);
+
+  if (key.icon) {
+    const CSize size(key.icon_width, key.icon_height);
+    CPoint at = CentredIn(rect, size);
+    if (!key.name.IsEmpty()) {
+      const CRect above_icon = TextLine(rect, 1, rect.Height() - kIconRowHeight);
+      legend_shadow_.Draw(g_, key.name, above_icon);
+      legend_.Draw(g_, key.name, Moved(above_icon, -1, -1));
+      at.y = rect.bottom - kIconRowHeight;
+    }
+    g_.DrawImage(key.icon, ToRect(CRect(at, size)));
+  } else {
+    legend_.Draw(g_, key.name, TextLine(rect, 5, 30));
+  }
+
+  if (IsOneKeyType(key.func_type)) {
+    badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType,
+                      CentredIn(rect, badges_.frame_size()));
+  }
+}
+
+void KeyPainter::DrawAssignment(const KEY_INFO& key, const CRect& rect, bool marked) {
+  DrawFace(key, rect, kFace, marked ? kMarked : kOutline);
+  if (marked) {
+    DrawCornerMark(rect, kMarkSize, kMarked);
+  }
+  const bool advanced = IsAdvancedKeyType(key.func_type);
+  legend_.Draw(g_, advanced ? key.name2 : key.name, TextLine(rect, 5, 30));
+  if (advanced) {
+    const CPoint at(CentredIn(rect, badges_.frame_size()).x, rect.bottom - badges_.height() - 2);
+    badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType, at);
+  }
+}
+
+void KeyPainter::DrawLight(const KEY_INFO& key, const CRect& rect, bool marked) {
+  if (IsTwoRowEnter(key)) {
+    DrawFace(key, rect, Opaque(key.light_color), frame_select_ ? kFace : kMarked);
+  } else {
+    FillBox(rect, Opaque(key.light_color));
+  }
+  if (marked) {
+    DrawCornerMark(rect, kLitMarkSize, kMarked);
+  }
+  legend_.Draw(g_, key.name, TextLine(rect, 1, 20));
+}
+
+void KeyPainter::DrawPerformance(KEY_INFO& key, const CRect& rect) {
+  DrawPerformanceFace(key, rect);
+  if (key.deadzone_state) {
+    DrawDeadZones(key, rect);
+  }
+  legend_.Draw(g_, key.name, TextLine(rect, 1, 15));
+  actuation_.Draw(g_, CString::Formatted(L"%0.2f", TravelInMillimetres(key.actuation)),
+                  TextLine(rect, 12, 16));
+
+  const int half = rect.Width() / 2;
+  if (key.rt_mode & kRapidTriggerModeBits) {
+    const auto draw = [&](const TextStyle& style, int& steps, int precision, int x) {
+      steps = std::max(steps, 1);
+      style.Draw(g_, CString::Formatted(L"%0.3f", SensitivityInMillimetres(steps, precision)),
+                 RectAt(x, rect.top + 25, half, 16));
+    };
+    draw(press_, key.rt_press, key.press_precision, rect.left + 1);
+    draw(release_, key.rt_release, key.release_precision, rect.left + 1 + half);
+  }
+
+  if (IsSwitchType(key.switch_type)) {
+    const int x = rect.left + half;
+    const int base = rect.bottom - 1;
+    FillShape({{x, base - kMarkSize}, {x - kMarkSize, base}, {x + kMarkSize, base}},
+              MAX_TRAVEL_TABLE[key.switch_type].color);
+  }
+}
+
+void KeyPainter::DrawPerformanceFace(const KEY_INFO& key, const CRect& rect) {
+  if (!key.checked) {
+    DrawFace(key, rect, kFace, kOutline);
+    DrawTravelBar(rect, key.live_travel);
+    return;
+  }
+  if (key.live_travel > 0) {
+    const int bar = LiveTravelLength(key.live_travel, rect.Height());
+    FillBox(rect, kFace);
+    FillBox(RectAt(rect.left, rect.top, rect.Width(), bar), kTravelBar);
+    OutlineBox(rect, kChecked);
+  } else {
+    DrawFace(key, rect, kFace, kChecked);
+  }
+  DrawCornerMark(rect, kMarkSize, kChecked);
+}
+
+void KeyPainter::DrawDeadZones(const KEY_INFO& key, const CRect& rect) {
+  // Row by row: smoothed, these come out lighter than one rectangle would.
+  for (int row = 0; row < DeadZoneRows(key.top_deadzone, rect); ++row) {
+    FillBox(RectAt(rect.left, rect.top + row, rect.Width(), 1), kGreen);
+  }
+  for (int row = 0; row < DeadZoneRows(key.bottom_deadzone, rect); ++row) {
+    FillBox(RectAt(rect.left, rect.bottom - row, rect.Width(), 1), kRed);
+  }
+}
+
+void KeyPainter::DrawCalibration(const KEY_INFO& key, const CRect& rect) {
+  const auto [travel, progress, depth, peak] = key.calibration;
+  DrawBox(rect,
+          progress >= kFullyCalibrated ? kGreen
+          : progress > 0               ? kPartlyCalibrated
+                                       : kFace,
+          kOutline);
+  if (travel > kRestingReading) {
+    DrawTravelBar(rect, travel);
+  }
+  legend_.Draw(g_, key.name, TextLine(rect, 1, 15));
+  reading_.Draw(g_, CString::Formatted(L"%0.2f", TravelInMillimetres(depth)),
+                TextLine(rect, 20, 15));
+  reading_.Draw(g_, CString::Formatted(L"0x%x", peak), TextLine(rect, 35, 15));
+  corner_reading_.Draw(g_, CString::Formatted(L"%x", progress), TextLine(rect, 2, 15));
+}
+
+void KeyPainter::DrawFace(const KEY_INFO& key, const CRect& rect, Color fill, Color outline) {
+  if (!IsTwoRowEnter(key)) {
+    return DrawBox(rect, fill, outline);
+  }
+  const int upper_left = rect.left - 10;
+  const int lower_left = rect.left + 6;
+  const int middle = rect.top + rect.Height() / 2;
+  const std::initializer_list<Gdiplus::Point> corners = {
+      {upper_left, rect.top},    {upper_left, middle},      {lower_left, middle},
+      {lower_left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}};
+  FillShape(corners, fill);
+  pen_.SetColor(outline);
+  g_.DrawPolygon(&pen_, corners.begin(), static_cast<int>(corners.size()));
+}
+
+void KeyPainter::DrawBox(const CRect& rect, Color fill, Color outline) {
+  if (!rect.IsRectEmpty()) {
+    FillBox(rect, fill);
+    OutlineBox(rect, outline);
+  }
+}
+
+void KeyPainter::DrawTravelBar(const CRect& rect, int travel) {
+  CRect bar = Inset(rect, 1);
+  bar.bottom = bar.top + LiveTravelLength(travel, bar.Height());
+  DrawBox(bar, kTravelBar, kOutline);
+}
+
+void KeyPainter::DrawCornerMark(const CRect& rect, int size, Color color) {
+  const int top = rect.top + 1;
+  FillShape({{rect.right - size, top}, {rect.right, top}, {rect.right, rect.top + size}}, color);
+}
+
+void KeyPainter::FillBox(const CRect& rect, Color color) {
+  brush_.SetColor(color);
+  g_.FillRectangle(&brush_, ToRect(rect));
+}
+
+void KeyPainter::OutlineBox(const CRect& rect, Color color) {
+  pen_.SetColor(color);
+  g_.DrawRectangle(&pen_, ToRect({rect.left + 1, rect.top + 1, rect.right, rect.bottom}));
+}
+
+void KeyPainter::FillShape(std::initializer_list<Gdiplus::Point> corners, Color color) {
+  brush_.SetColor(color);
+  g_.FillPolygon(&brush_, corners.begin(), static_cast<int>(corners.size()));
+}
+
+}  // namespace Vok

@@ -1,0 +1,142 @@
+#include <climits>
+
+#include "controls/keys/keyboard_fixture.h"
+
+namespace Vok::test {
+namespace {
+
+constexpr Gdiplus::ARGB kFace = 0xFFE8E8E8, kMarked = 0xFFDC4F2E, kChecked = 0xFF00A1E3,
+                        kBar = 0xFFC8C8C8, kGreen = 0xFF21A939, kRed = 0xFFE74250,
+                        kLight = 0xFF102030, kBack = TestWindow::kBack;
+
+class KeyboardPaintTest : public KeyboardFixture {
+ protected:
+  Screenshot Render(int mode) {
+    keyboard->SetKeyboardCtrlMode(mode);
+    keyboard->UpdateControl(1, 0);
+    return window.Capture();
+  }
+  static CPoint In(int code, int x, int y) { return RectOf(code).TopLeft() + CPoint(x, y); }
+  /// A column of pixels near the key's left edge, clear of its outline and its texts.
+  static CRect Column(int code) { return {In(code, 3, 0), CSize(1, 60)}; }
+};
+
+TEST_F(KeyboardPaintTest, ModesDifferInFaceAndMark) {
+  const struct {
+    int mode, frame_select;
+    Gdiplus::ARGB face, checked_corner, hovered_corner;
+  } cases[] = {
+      {99, 0, kBack, kBack, kBack},
+      {KB_MODE_NONE, 0, kLight, kLight, kLight},
+      {KB_MODE_CUSTOM, 0, kFace, kMarked, kMarked},
+      {KB_MODE_ADVKEY, 0, kFace, kMarked, kFace},
+      {KB_MODE_LIGHT, 0, kLight, kLight, kLight},
+      {KB_MODE_LIGHT, 1, kLight, kMarked, kMarked},
+      {KB_MODE_USERLIGHT, 0, kLight, kLight, kLight},
+      {KB_MODE_PERF, 0, kFace, kChecked, kFace},
+      {KB_MODE_PERFCHECK, 0, kFace, kFace, kFace},
+  };
+  keyboard->ResetAllItemsColor(RGB(0x10, 0x20, 0x30));
+  keyboard->SetKeyCheck(kB, 1);
+  mouse.Move(On(kC));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    keyboard->EnableFrameSelect(c.frame_select);
+    const Screenshot shot = Render(c.mode);
+    EXPECT_EQ(shot.At(In(kA, 5, 50)), c.face);
+    EXPECT_EQ(shot.At(In(kB, 46, 3)), c.checked_corner);
+    EXPECT_EQ(shot.At(In(kC, 46, 3)), c.hovered_corner);
+  }
+  EXPECT_EQ(Render(KB_MODE_NONE).At(In(kA, 0, 0)), kBack) << "rounded";
+  EXPECT_FALSE(Render(KB_MODE_NONE).Difference(Render(KB_MODE_USERLIGHT)).IsRectEmpty());
+}
+
+TEST_F(KeyboardPaintTest, OnlyATallEnterKeyHasTwoRows) {
+  Key(kB).key_code = 0x28;
+  for (const int height : {50, 51}) {
+    Key(kB).rect.bottom = height;
+    const Screenshot shot = Render(KB_MODE_CUSTOM);
+    EXPECT_EQ(shot.At(In(kB, -5, 10)), height == 51 ? kFace : kBack);
+    EXPECT_EQ(shot.At(In(kB, 3, 40)), height == 51 ? kBack : kFace);
+  }
+  EXPECT_EQ(Render(KB_MODE_PERFCHECK).At(In(kB, -5, 10)), kBack);
+}
+
+TEST_F(KeyboardPaintTest, DrawsThePictureIconsAndBadges) {
+  constexpr Gdiplus::ARGB kPicture = 0xFF405060, kIcon = 0xFF00FFFF;
+  WriteSkinStrip(L"keyboard_body.png", {360, 180}, {kPicture});
+  WriteSkinStrip(L"keyboard_glyph.png", {10, 10}, {kIcon});
+  WriteSkinStrip(L"keyboard_badges.png", {8, 8},
+                 {0xFF000010, 0xFF000011, 0xFF000012, 0xFF000013, 0xFF000014, 0xFF000015});
+  keyboard->SetKeyboardImage(L"keyboard_body.png");
+  keyboard->SetKeyState1Image(L"keyboard_badges.png");
+  Key(kA).func_type = 16;
+  Key(kB).func_type = 19;
+  keyboard->AddKeyItem(L"", L"", 8, {0, 80, 50, 140}, L"keyboard_glyph.png", 0);
+  keyboard->AddKeyItem(L"F", L"", 9, {70, 80, 120, 140}, L"keyboard_glyph.png", 0);
+
+  const Screenshot plain = Render(KB_MODE_NONE);
+  EXPECT_EQ(plain.At({22, 32}), kPicture);
+  EXPECT_EQ(plain.At(On(kA)), 0xFF000012);
+  EXPECT_EQ(plain.Count(RectOf(kB), 0xFF000015), 0);
+  EXPECT_EQ(plain.At(In(kA, 25, 110)), kIcon);
+  EXPECT_EQ(plain.At(In(kB, 25, 125)), kIcon);
+  EXPECT_EQ(Render(KB_MODE_CUSTOM).At(In(kB, 25, 54)), 0xFF000015);
+}
+
+TEST_F(KeyboardPaintTest, PerformanceShowsTravelDeadZonesAndSwitchType) {
+  Key(kA).checked = 1;
+  keyboard->SetKeyActuation(kA, 20);
+  keyboard->SetKeyPerfInfo(kB, 6, 0, 36, 2, 5, 20, 15, 1);
+  keyboard->SetKeyPerfInfo(kC, 7, 0, 36, 2, 5, 5, 0, 1);
+  const Screenshot shot = Render(KB_MODE_PERF);
+  EXPECT_EQ(shot.At(In(kA, 3, 28)), kBar);
+  EXPECT_EQ(shot.At(In(kA, 3, 31)), kFace);
+  EXPECT_EQ(shot.Count(Column(kB), kGreen), 8);
+  EXPECT_EQ(shot.Count(Column(kB), kRed), 4);  // The fifth row lies on the key's lower edge.
+  EXPECT_EQ(shot.Count(Column(kC), kGreen), 0);
+  EXPECT_EQ(shot.At(In(kB, 25, 55)), 0xFF3456E0);
+  EXPECT_EQ(shot.At(In(kC, 25, 55)), kFace);
+}
+
+TEST_F(KeyboardPaintTest, SensitivitiesAreShownInMillimetresAndAreAtLeastOneStep) {
+  keyboard->SetKeyPerfInfo(kA, 0x10, 36, 0, 0, 0);
+  const Screenshot off = Render(KB_MODE_PERF);
+  keyboard->SetKeyPerfInfo(kA, 1, 36, 0, -4, 1);
+  const Screenshot one_coarse_step = Render(KB_MODE_PERF);
+  EXPECT_EQ(std::pair(Key(kA).rt_press, Key(kA).rt_release), std::pair(1, 1));
+  EXPECT_GE(one_coarse_step.Difference(off).top, RectOf(kA).top + 25);
+
+  keyboard->SetKeyPerfInfo(kA, 1, 36, 2, 10, 1);
+  keyboard->SetRtPrecision(kA, 1, 2);
+  EXPECT_EQ(Render(KB_MODE_PERF).Difference(one_coarse_step), CRect());
+}
+
+TEST_F(KeyboardPaintTest, CalibrationColoursTheFace) {
+  keyboard->SetKeyCalibration(kA, 2, 0x80, 0, 0);
+  keyboard->SetKeyCalibration(kB, 30, 255, 0, 0);
+  const Screenshot shot = Render(KB_MODE_PERFCHECK);
+  EXPECT_EQ(shot.At(In(kA, 4, 55)), 0xFFFFD700);
+  EXPECT_EQ(shot.At(In(kB, 4, 55)), kGreen);
+  EXPECT_EQ(shot.At(In(kB, 4, 40)), kBar);
+}
+
+TEST_F(KeyboardPaintTest, HugeValuesStayInsideTheKey) {
+  for (const int mode : {KB_MODE_PERF, KB_MODE_PERFCHECK}) {
+    for (const int checked : {0, 1}) {
+      Key(kB).checked = checked;
+      Key(kB).deadzone_state = Key(kB).live_travel = Key(kB).calibration[0] = 0;
+      const Screenshot calm = Render(mode);
+      Key(kB).deadzone_state = !checked;
+      Key(kB).top_deadzone = Key(kB).bottom_deadzone = INT_MAX;
+      Key(kB).live_travel = Key(kB).calibration[0] = INT_MAX;
+      const CRect changed = Render(mode).Difference(calm);
+      const CRect with_outline(RectOf(kB).TopLeft(), CSize(51, 61));
+      EXPECT_GT(changed.Height(), 50);
+      EXPECT_EQ(changed | with_outline, with_outline);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Vok::test
