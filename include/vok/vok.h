@@ -19,6 +19,7 @@
 #include <vok/drag_drop.h>
 #include <vok/geometry.h>
 #include <vok/image_list.h>
+#include <vok/keys/key_func_control.h>
 #include <vok/keys/key_info.h>
 #include <vok/keys/keyboard_ctrl.h>
 #include <vok/keys/keyboard_tips.h>

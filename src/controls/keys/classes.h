@@ -1,6 +1,7 @@
 // The key controls that the factories make.
 #pragma once
 
+#include <vok/keys/key_func_control.h>
 #include <vok/keys/keyboard_ctrl.h>
 #include <initializer_list>
 
@@ -9,6 +10,8 @@
 namespace Vok {
 
 const std::initializer_list<ControlClass> kKeyClasses = {
+    Row<KeyFuncControl2>(L"KeyFuncControl2", kWindowFactory),
+    Row<KeyFuncControl>(L"KeyFuncControl", kPanelFactory),
     Row<KeyboardCtrl>(L"KeyboardCtrl"),
 };
 

@@ -1,0 +1,68 @@
+// What the pickers and lists of keys and functions share: laying tiles out, and their looks.
+#pragma once
+
+#include <vok/paint_manager.h>
+#include <vok/render.h>
+
+#include "core/drawing.h"
+#include "core/scroll_geometry.h"
+
+namespace Vok::tile {
+
+constexpr Gdiplus::ARGB kFace = 0xFFE8E8E8;
+constexpr Gdiplus::ARGB kOutline = 0xFF646464;
+constexpr Gdiplus::ARGB kHot = 0xFFDC4F2E;
+constexpr Gdiplus::ARGB kBar = 0xFF575757;
+
+/// Places tiles from left to right, and starts a row when the next would begin beyond `last_x`.
+class Flow {
+ public:
+  constexpr Flow(CPoint origin, CSize size, CSize gap, int last_x)
+      : left_(origin.x), next_(origin), size_(size), gap_(gap), last_x_(last_x) {}
+
+  constexpr CRect Place() {
+    const CRect rect(next_.x, next_.y, Sum(next_.x, size_.cx), Sum(next_.y, size_.cy));
+    next_.x = Sum(rect.right, gap_.cx);
+    if (next_.x > last_x_) {
+      BreakRow();
+    }
+    return rect;
+  }
+  constexpr void BreakRow() { next_ = {left_, RowBottom()}; }
+  /// The end of the row that the next tile would go into, with the gap below it.
+  constexpr int RowBottom() const { return Sum(Sum(next_.y, size_.cy), gap_.cy); }
+
+ private:
+  static constexpr int Sum(int a, int b) { return Saturate(std::int64_t{a} + b); }
+
+  int left_;
+  CPoint next_;
+  CSize size_;
+  CSize gap_;
+  int last_x_;
+};
+
+/// A triangle with legs of `size` in the top-right corner.
+inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, float size,
+                           Gdiplus::Color color) {
+  const float right = rect.GetRight();
+  const Gdiplus::PointF corners[] = {
+      {right - size, rect.Y + 1}, {right, rect.Y + 1}, {right, rect.Y + size}};
+  const Gdiplus::SolidBrush brush(color);
+  g.FillPolygon(&brush, corners, 3);
+}
+
+inline void DrawRounded(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
+                        Gdiplus::Color fill) {
+  constexpr float kRadius = 6;
+  const Gdiplus::RectF box = ToRectF(rect);
+  VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, border, 1, fill);
+}
+
+/// What a drag out of `control` carries. `part` is in control coordinates.
+inline HBITMAP DragPicture(VControl& control, const CRect& part) {
+  PaintManager* manager = control.GetManager();
+  return manager ? manager->GetDropBitmap(&control, part, 0) : nullptr;
+}
+
+}  // namespace Vok::tile
