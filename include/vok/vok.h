@@ -13,6 +13,10 @@
 #include <vok/basic/switch_button.h>
 #include <vok/basic/text.h>
 #include <vok/basic/text_button.h>
+#include <vok/basic/palette.h>
+#include <vok/basic/progress.h>
+#include <vok/basic/slider.h>
+#include <vok/basic/spin_button.h>
 #include <vok/control.h>
 #include <vok/control_font.h>
 #include <vok/dialog.h>

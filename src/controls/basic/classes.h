@@ -11,6 +11,10 @@
 #include <vok/basic/switch_button.h>
 #include <vok/basic/text.h>
 #include <vok/basic/text_button.h>
+#include <vok/basic/palette.h>
+#include <vok/basic/progress.h>
+#include <vok/basic/slider.h>
+#include <vok/basic/spin_button.h>
 
 #include <initializer_list>
 
@@ -36,6 +40,14 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<VEdit>(L"VEdit"),
     Row<VImageButton, kAlwaysEnabled>(L"VImageButton"),
     Row<VText>(L"VText"),
+    Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
+    Row<VButton>(L"VButton"),
+    Row<VEdit>(L"VEdit"),
+    Row<VLevelCtrl>(L"VLevelCtrl"),
+    Row<VPalette>(L"VPalette"),
+    Row<VProgress>(L"VProgress"),
+    Row<VSlider>(L"VSlider"),
+    Row<VSpinButton>(L"VSpinButton"),
 };
 
 }  // namespace Vok
