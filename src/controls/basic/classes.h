@@ -4,17 +4,18 @@
 #include <vok/basic/area.h>
 #include <vok/basic/button.h>
 #include <vok/basic/check_button.h>
+#include <vok/basic/color_picker.h>
 #include <vok/basic/color_view.h>
 #include <vok/basic/edit.h>
 #include <vok/basic/group_button.h>
 #include <vok/basic/image_button.h>
-#include <vok/basic/switch_button.h>
-#include <vok/basic/text.h>
-#include <vok/basic/text_button.h>
 #include <vok/basic/palette.h>
 #include <vok/basic/progress.h>
 #include <vok/basic/slider.h>
 #include <vok/basic/spin_button.h>
+#include <vok/basic/switch_button.h>
+#include <vok/basic/text.h>
+#include <vok/basic/text_button.h>
 
 #include <initializer_list>
 
@@ -26,6 +27,8 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<CArea, kAlwaysEnabled>(L"CArea"),
     Row<CCheckButton>(L"CCheckButton"),
     Row<CColorButton>(L"CColorButton"),
+    Row<CColorPalette>(L"CColorPalette"),
+    Row<CColorSelect>(L"CColorSelect"),
     Row<CHelpButton>(L"CHelpButton"),
     Row<CImageButton>(L"CImageButton"),
     Row<CRadioButton>(L"CRadioButton"),
@@ -33,21 +36,19 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<CSelectButton>(L"CSelectButton"),
     Row<CSwitchButton>(L"CSwitchButton"),
     Row<CTextButton>(L"CTextButton"),
+    Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
     Row<ColorView, kAlwaysEnabled>(L"ColorView", kPanelFactory),
     Row<KeyLayerButton, kAlwaysEnabled>(L"KeyLayerButton", kPanelFactory),
     Row<TextCheckButton, kAlwaysEnabled>(L"TextCheckButton", kWindowFactory),
     Row<VButton>(L"VButton"),
     Row<VEdit>(L"VEdit"),
     Row<VImageButton, kAlwaysEnabled>(L"VImageButton"),
-    Row<VText>(L"VText"),
-    Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
-    Row<VButton>(L"VButton"),
-    Row<VEdit>(L"VEdit"),
     Row<VLevelCtrl>(L"VLevelCtrl"),
     Row<VPalette>(L"VPalette"),
     Row<VProgress>(L"VProgress"),
     Row<VSlider>(L"VSlider"),
     Row<VSpinButton>(L"VSpinButton"),
+    Row<VText>(L"VText"),
 };
 
 }  // namespace Vok
