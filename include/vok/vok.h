@@ -26,8 +26,11 @@
 #include <vok/image_list.h>
 #include <vok/keys/key_func_control.h>
 #include <vok/keys/key_info.h>
+#include <vok/keys/key_stroke_ctrl.h>
+#include <vok/keys/key_test_views.h>
 #include <vok/keys/keyboard_ctrl.h>
 #include <vok/keys/keyboard_tips.h>
+#include <vok/keys/tachyon_ctrl.h>
 #include <vok/loading_wnd.h>
 #include <vok/manager.h>
 #include <vok/menu.h>
