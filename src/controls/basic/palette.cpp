@@ -87,12 +87,18 @@ void DrawRing(Gdiplus::Graphics& g, CPoint corner) {
   }
 }
 
-COLORREF ColorUnderPointer(HWND window) {
+COLORREF ColorUnderPointer(const PaintManager* manager) {
+  const HWND window = manager ? manager->GetPaintWnd() : nullptr;
   CPoint pointer;
-  if (!window || !GetCursorPos(&pointer) || !ScreenToClient(window, &pointer)) {
+  CRect frame;
+  if (!window || !GetCursorPos(&pointer) || !GetWindowRect(window, frame) ||
+      !frame.PtInRect(pointer)) {
     return CLR_INVALID;
   }
-  return GetPixel(detail::WindowDC(window).get(), pointer.x, pointer.y);
+  // A layered window's own DC holds nothing; its picture is only on the screen.
+  const HWND source = manager->IsLayered() ? nullptr : window;
+  MapWindowPoints(nullptr, source, &pointer, 1);
+  return GetPixel(detail::WindowDC(source).get(), pointer.x, pointer.y);
 }
 
 }  // namespace
@@ -279,7 +285,7 @@ int CirclePalette::MoveThumbPos(CPoint point) {
   if (std::exchange(thumb_, thumb) == thumb) {
     return 0;
   }
-  const COLORREF color = ColorUnderPointer(GetManager() ? GetManager()->GetPaintWnd() : nullptr);
+  const COLORREF color = ColorUnderPointer(GetManager());
   if (color != CLR_INVALID) {
     color_ = color;
   }

@@ -158,5 +158,25 @@ TEST_P(EditTest, HostMayRemoveTheFieldInAnyNotification) {
   }
 }
 
+TEST_P(EditTest, HostMayDropTheEditWindowOrDestroyItsOwnWhileTextIsTyped) {
+  const HWND first = Open();
+  window.on_notification = [&](const Notified&) { edit->SetEditWindow(nullptr); };
+  TypeText(first, L"ab");
+  EXPECT_FALSE(IsWindow(first));
+  window.on_notification = nullptr;
+
+  const HWND second = Open();
+  EXPECT_EQ(edit->GetEditText(), L"a");
+  window.on_notification = [&](const Notified& notified) {
+    if (notified == kChanged) {
+      window.DestroyWindow();
+    }
+  };
+  TypeText(second, L"cd");
+  PumpMessages();
+  EXPECT_NE(second, nullptr);
+  EXPECT_FALSE(IsWindow(second));
+}
+
 }  // namespace
 }  // namespace Vok::test

@@ -72,7 +72,7 @@ TEST_P(PaletteTest, BarThumbFollowsTheColourAndLeavesNoTrail) {
   EXPECT_TRUE(shown.Difference(window.CaptureFresh()).IsRectEmpty());
 }
 
-class CirclePaletteTest : public ControlTest {
+class CirclePaletteTest : public BothKindsTest {
  protected:
   CirclePaletteTest() {
     WriteSkinStrip(L"wheel.png", {200, 200}, {0xFF112233});
@@ -91,7 +91,9 @@ class CirclePaletteTest : public ControlTest {
   CPoint pointer_before;
 };
 
-TEST_F(CirclePaletteTest, PicksThePixelUnderThePointerWithinItsRadius) {
+INSTANTIATE_TEST_SUITE_P(, CirclePaletteTest, kBothWindowKinds, WindowKindName);
+
+TEST_P(CirclePaletteTest, PicksThePixelUnderThePointerWithinItsRadius) {
   PutPointer({120, 100});
   mouse.Click({181, 100});
   EXPECT_THAT(window.notifications(), ElementsAre(Notified(kId, NOTIFY_CLICK, 0, 0x0000FF)));
@@ -105,7 +107,7 @@ TEST_F(CirclePaletteTest, PicksThePixelUnderThePointerWithinItsRadius) {
   EXPECT_THAT(window.notifications(), ElementsAre(picked, picked, released, released));
 }
 
-TEST_F(CirclePaletteTest, KeepsItsColourWhenThePixelCannotBeRead) {
+TEST_P(CirclePaletteTest, KeepsItsColourWhenThePixelCannotBeRead) {
   PutPointer({700, 100});
   mouse.Click({100, 100});
   EXPECT_EQ(wheel->GetSelectColor(), 0x0000FFu);
