@@ -42,5 +42,6 @@
 #include <vok/scroll.h>
 #include <vok/shadow.h>
 #include <vok/string.h>
+#include <vok/text/list_box.h>
 #include <vok/timer.h>
 #include <vok/window.h>

@@ -1,0 +1,215 @@
+// A scrolled list of equally high rows, one of which can be retyped in place.
+#pragma once
+
+#include <vok/detail/item_list.h>
+#include <vok/detail/scrolling_panel.h>
+
+#include <atomic>
+#include <memory>
+
+namespace Vok {
+class CEditWindow;
+}
+
+namespace Vok::detail {
+
+struct RowShape {
+  int height = 0;
+  int gap = 0;               ///< The pixels at the bottom of each row that belong to no row.
+  bool reserve_bar = false;  ///< Keep the bar's strip free also while the bar is hidden.
+};
+
+/// The part of RowList that does not depend on what a row holds: geometry, hover and the editor.
+///
+/// The editor stays over its row while rows move or scroll, and is dropped without a word when its
+/// row goes. Sends NOTIFY_EDIT_CHANGED (0, 0) while the user types, which also changes the list's
+/// title, and NOTIFY_EDIT_END (0, row) when an edit has changed a row.
+class VOK_API RowPanel : public ScrollingPanel {
+ public:
+  ~RowPanel() override;
+
+  /// Losing the focus commits the edit.
+  int SetControlFocus(int focus) override;
+  LRESULT OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) override;
+  void SetControlRect(CRect rect) override;
+
+  /// Opens the editor on the selected row, after committing an edit of another row.
+  void ShowEdit();
+  /// Commits and hides the editor; without `force`, only if its row is not the selected one.
+  void HideEdit(int force);
+  /// The editor's place in window coordinates; empty while no row is being edited.
+  void GetTextRect(CRect& rect) const;
+
+ protected:
+  RowPanel(VObject* parent, UINT id, CRect rect, int visible, RowShape shape);
+
+  void DrawControl(HDC& dc, CRect paint) override;
+  /// Tracks the hover row. Returns 1 while the pointer stays in it.
+  int OnControlMouseMove(UINT flags, CPoint point) override;
+  int OnControlScroll(int bar, UINT down, CPoint point) override;
+  int ContentHeight() const override;
+
+  /// Where the editor lies in a row. Both are in window coordinates.
+  virtual CRect EditRect(const CRect& row) const = 0;
+  /// Sets the editor's options, once, before it is first shown.
+  virtual void SetUpEditor(CEditWindow& editor) const = 0;
+
+  /// In window coordinates, without the gap.
+  CRect RowRect(int row) const;
+  /// The row at a window point. There is none until the rows have been painted.
+  int RowAt(CPoint point) const;
+  /// Makes the row at the point the hover row. Repaints, and returns true, if that is a change.
+  bool TrackHover(CPoint point);
+  int editing_row() const { return editing_row_; }
+
+  /// None of these three repaints.
+  void SetRowHeight(int height);
+  void ScrollToTop();
+  void ScrollToEnd();
+
+  int edit_enabled_ = 1;
+
+ private:
+  template <class Item>
+  friend class RowList;
+
+  virtual int RowCount() const = 0;
+  virtual int SelectedRow() const = 0;
+  virtual int ExchangeHoverRow(int row) = 0;
+  /// `band` is how far the first row in view is scrolled out of it.
+  virtual void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect,
+                        int band) = 0;
+  virtual CString ReadRow(int row) const = 0;
+  virtual bool WriteRow(int row, const CString& text) = 0;
+
+  CRect RowArea() const;
+  void RowsChanged();
+  void ScrollTo(int position);
+  void Reveal(int row);
+  /// Puts the editor over its row, or hides it if it has none.
+  void FollowEdit();
+  CRect VisibleTextRect() const;
+
+  RowShape shape_;
+  std::atomic<bool> painted_ = false;
+  std::atomic<int> editing_row_ = kNoItem;
+  std::unique_ptr<CEditWindow> editor_;
+};
+
+/// The base of the row lists. A derived class draws one row, says how a row is edited and handles
+/// the buttons. It reads, selects and alters rows through items_, but adds, removes and reorders
+/// them only through the operations here, which keep the editor on its row.
+template <class Item>
+class RowList : public RowPanel {
+ protected:
+  using RowPanel::RowPanel;
+
+  /// Called for each row in view with the items locked. `rect` is in control coordinates, without
+  /// the gap; `text` is the control's style, anti-aliased, at the left and centred vertically.
+  virtual void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Item& item, int row,
+                       const CRect& rect) const = 0;
+  /// What the editor starts with.
+  virtual CString EditText(const Item& item) const = 0;
+  /// Takes what was typed into the item, and returns whether that changed it.
+  virtual bool CommitEdit(Item& item, const CString& text) const = 0;
+
+  /// Inserts before a row, or appends for kNoItem, and repaints. Returns the index of the last
+  /// row, or kNoItem for any other `index`.
+  int InsertRow(int index, Item item) {
+    {
+      const Guard guard(items_.lock());
+      if (index == kNoItem) {
+        index = items_.size();
+      } else if (!items_.Has(index)) {
+        return kNoItem;
+      }
+      items_.Insert(index, std::move(item));
+      editing_row_ += editing_row_ >= index;
+    }
+    RowsChanged();
+    return items_.size() - 1;
+  }
+
+  /// Leaves nothing hovered or selected, and repaints. Returns whether there was such a row.
+  bool DeleteRow(int index) {
+    {
+      const Guard guard(items_.lock());
+      if (!items_.Erase(index)) {
+        return false;
+      }
+      editing_row_ = editing_row_ == index ? kNoItem : editing_row_ - (editing_row_ > index);
+    }
+    painted_ = false;
+    RowsChanged();
+    return true;
+  }
+
+  void ClearRows() {
+    {
+      const Guard guard(items_.lock());
+      items_.Clear();
+      editing_row_ = kNoItem;
+    }
+    painted_ = false;
+    RowsChanged();
+  }
+
+  /// Repaints only if one of the two is being edited.
+  void SwapRows(int a, int b) {
+    {
+      const Guard guard(items_.lock());
+      if (!items_.Swap(a, b) || (editing_row_ != a && editing_row_ != b)) {
+        return;
+      }
+      editing_row_ = editing_row_ == a ? b : a;
+    }
+    RowsChanged();
+  }
+
+  /// Takes a row or kNoItem, and returns false for anything else. Repaints for a change.
+  bool SelectRow(int index) {
+    if (index != kNoItem && !items_.Has(index)) {
+      return false;
+    }
+    if (items_.Select(index)) {
+      Repaint();
+    }
+    return true;
+  }
+
+  ItemList<Item> items_;
+
+ private:
+  int RowCount() const final { return items_.size(); }
+  int SelectedRow() const final { return items_.Selected() ? items_.selected() : kNoItem; }
+
+  int ExchangeHoverRow(int row) final {
+    const int before = items_.hover();
+    items_.SetHover(row);
+    return before;
+  }
+
+  void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect,
+                int band) final {
+    const Guard guard(items_.lock());
+    if (Item* item = items_.At(row)) {
+      // Records that hosts can read show their place, counted from the first row in view.
+      if constexpr (requires { item->rect; }) {
+        item->rect = rect + CPoint(0, band);
+      }
+      DrawRow(g, text, *item, row, rect);
+    }
+  }
+
+  CString ReadRow(int row) const final {
+    const Guard guard(items_.lock());
+    return items_.Has(row) ? EditText(*items_.At(row)) : CString();
+  }
+
+  bool WriteRow(int row, const CString& text) final {
+    const Guard guard(items_.lock());
+    return items_.Has(row) && CommitEdit(*items_.At(row), text);
+  }
+};
+
+}  // namespace Vok::detail
