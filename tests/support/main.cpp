@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "support/leak_checked_test.h"
@@ -39,6 +40,30 @@ class Watchdog : public testing::EmptyTestEventListener {
   const HANDLE progress_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 };
 
+// Wine swallows a crash inside a window procedure that it called, and the test would go on.
+LONG CALLBACK EndOnCrash(EXCEPTION_POINTERS* exception) {
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  constexpr DWORD kErrorSeverity = 0xC;
+  if (record.ExceptionCode >> 28 != kErrorSeverity || IsDebuggerPresent()) {
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  std::printf("Crashed with exception %#lx.\n", record.ExceptionCode);
+  void* stack[24] = {record.ExceptionAddress};
+  const int depth = 1 + CaptureStackBackTrace(1, std::size(stack) - 1, stack + 1, nullptr);
+  for (void* address : std::span(stack, depth)) {
+    HMODULE module = nullptr;
+    char name[MAX_PATH] = "?";
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<char*>(address),
+                           &module)) {
+      GetModuleFileNameA(module, name, MAX_PATH);
+    }
+    std::printf("  %s+%#tx\n", name, static_cast<char*>(address) - reinterpret_cast<char*>(module));
+  }
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), 1);
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
 // Runs the leak suspects again until they stop leaking. Returns how many tests failed in the end.
 int RerunLeakSuspects() {
   int failed = 0;
@@ -62,6 +87,7 @@ int RerunLeakSuspects() {
 int RunTests() {
   testing::UnitTest& tests = *testing::UnitTest::GetInstance();
   tests.listeners().Append(new Watchdog);
+  AddVectoredExceptionHandler(TRUE, EndOnCrash);
 
   // A failure outside any test, in the set-up of a suite for example, counts as one.
   const int failed = RUN_ALL_TESTS() == 0 ? 0 : std::max(tests.failed_test_count(), 1);
