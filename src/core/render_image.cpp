@@ -24,6 +24,15 @@ Image* LoadedOrNull(Image* created) {
   return image && image->GetLastStatus() == Gdiplus::Ok ? image.release() : nullptr;
 }
 
+// GetThumbnailImage would enlarge the small preview that cameras embed in their files.
+Image* DrawnCopy(Image& image) {
+  const CRect whole(0, 0, image.GetWidth(), image.GetHeight());
+  auto copy = std::make_unique<Gdiplus::Bitmap>(whole.right, whole.bottom, PixelFormat32bppPARGB);
+  Gdiplus::Graphics g(copy.get());
+  DrawImagePart(g, &image, whole, whole);
+  return g.GetLastStatus() == Gdiplus::Ok ? copy.release() : nullptr;
+}
+
 struct Slice {
   int start;
   int length;
@@ -65,8 +74,7 @@ Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) 
     return nullptr;
   }
   if (width == 0 && height == 0) {
-    width = image->GetWidth();
-    height = image->GetHeight();
+    return LoadedOrNull(DrawnCopy(*image));
   }
   return LoadedOrNull(image->GetThumbnailImage(width, height, nullptr, nullptr));
 }
