@@ -20,6 +20,11 @@
 #include <vok/basic/text_button.h>
 #include <vok/control.h>
 #include <vok/control_font.h>
+#include <vok/device/battery.h>
+#include <vok/device/device.h>
+#include <vok/device/dpi_control.h>
+#include <vok/device/image_view.h>
+#include <vok/device/text_area.h>
 #include <vok/dialog.h>
 #include <vok/drag_drop.h>
 #include <vok/geometry.h>

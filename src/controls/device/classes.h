@@ -1,12 +1,23 @@
 // The device controls that the factories make.
 #pragma once
 
+#include <vok/device/battery.h>
+#include <vok/device/device.h>
+#include <vok/device/image_view.h>
+#include <vok/device/text_area.h>
+
 #include <initializer_list>
 
 #include "core/control_factory.h"
 
 namespace Vok {
 
-const std::initializer_list<ControlClass> kDeviceClasses = {};
+const std::initializer_list<ControlClass> kDeviceClasses = {
+    Row<BatteryCtrl, kAlwaysEnabled>(L"BatteryCtrl"),
+    Row<CDeviceCtrl, kAlwaysEnabled>(L"CDeviceCtrl"),
+    Row<CDeviceList, kAlwaysEnabled>(L"CDeviceList", kPanelFactory),
+    Row<CTextArea, kAlwaysEnabled>(L"CTextArea", kWindowFactory),
+    Row<ImageView, kAlwaysEnabled>(L"ImageView", kPanelFactory),
+};
 
 }  // namespace Vok

@@ -1,0 +1,148 @@
+#include <vok/device/device.h>
+#include <vok/manager.h>
+#include <vok/render.h>
+
+#include "controls/device/aspect_fit.h"
+#include "controls/device/picture_file.h"
+#include "core/drawing.h"
+
+namespace Vok {
+namespace {
+
+constexpr int kCardWidth = 200;
+constexpr int kCardGap = 20;
+constexpr int kPlateMargin = 3;
+constexpr float kPlateRadius = 12;
+constexpr float kPlateBorder = 2;
+constexpr Gdiplus::ARGB kPlateColor = 0xC80F171D;
+constexpr int kPictureMargin = 8;
+constexpr int kNameHeight = 30;
+constexpr int kRowsPerNotch = 10;
+
+}  // namespace
+
+CDeviceList::CDeviceList(VObject* parent, UINT id, CRect rect, int visible, int enabled)
+    : ScrollingPanel(parent, id, rect, visible) {
+  enabled_ = enabled;
+  devices_.Select(0);
+}
+
+int CDeviceList::AddDevice(CString name, int device_id, CString picture_path,
+                           CString highlight_path) {
+  devices_.Append(
+      {name, device_id, 0, LoadDetached(picture_path), LoadDetached(highlight_path), {}});
+  Repaint();
+  return devices_.size() - 1;
+}
+
+void CDeviceList::ClearList() {
+  devices_.Clear();
+  devices_.Select(0);
+  Repaint();
+}
+
+int CDeviceList::GetDeviceState(int device_id) const {
+  return devices_.Get(devices_.Find(&DeviceItem::id, device_id), &DeviceItem::state);
+}
+
+void CDeviceList::SetDeviceState(int device_id, int state) {
+  devices_.Set(devices_.Find(&DeviceItem::id, device_id), &DeviceItem::state, state);
+  Repaint();
+}
+
+void CDeviceList::SetAllDeviceState(int state) {
+  devices_.ForEach([&](DeviceItem& device, int) { device.state = state; });
+  Repaint();
+}
+
+void CDeviceList::SetSelectDevice(int device_id) {
+  const int wanted = devices_.Find(
+      [&](const DeviceItem& device) { return device.id == device_id && device.IsShown(); });
+  devices_.Select(wanted != detail::kNoItem ? wanted
+                                            : devices_.Find(std::mem_fn(&DeviceItem::IsShown)));
+  Repaint();
+}
+
+int CDeviceList::GetSelectDevice() {
+  if (!devices_.empty() && devices_.selected() < 0) {
+    devices_.Select(0);
+  }
+  return devices_.Get(devices_.selected(), &DeviceItem::id);
+}
+
+CRect CDeviceList::GetImageRect(int width, int height, CRect box) {
+  return AspectFit({width, height}, box);
+}
+
+int CDeviceList::OnControlMouseMove(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  const auto holds = [local = ToLocal(point)](const DeviceItem& device) {
+    return device.IsShown() && device.rect.PtInRect(local);
+  };
+  if (devices_.SetHover(Contains(point) ? devices_.Find(holds) : detail::kNoItem)) {
+    Repaint();
+  }
+  return 1;
+}
+
+int CDeviceList::OnControlLButtonUp(UINT, CPoint) {
+  if (!enabled_) {
+    return 0;
+  }
+  const int card = devices_.hover();
+  if (devices_.Has(card) && devices_.Select(card)) {
+    Repaint();
+  }
+  if (devices_.Get(card, &DeviceItem::state) > 0) {
+    Notify(NOTIFY_CLICK);
+  }
+  return 1;
+}
+
+int CDeviceList::OnControlScroll(int, UINT down, CPoint) {
+  if (RowsHeight(devices_.size(), kCardWidth) <= GetRect().Width()) {
+    return 0;
+  }
+  VScroll* bar = GetScrollHorizontal();
+  if (bar && bar->ScrollRow(down == 1 ? kRowsPerNotch : -kRowsPerNotch)) {
+    Repaint();
+  }
+  return 1;
+}
+
+void CDeviceList::DrawControl(HDC& dc, CRect) {
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    CRect card(0, 0, kCardWidth, face.Height() - font_size_);
+    devices_.ForEach([&](DeviceItem& device, int index) {
+      device.rect = device.IsShown() && Meet(card, face) ? card : CRect();
+      if (!device.rect.IsRectEmpty()) {
+        DrawCard(g, device, index == devices_.hover() || index == devices_.selected());
+        card.OffsetRect(kCardWidth + kCardGap, 0);
+      }
+    });
+  });
+}
+
+void CDeviceList::DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted) {
+  const CRect& card = device.rect;
+  const Gdiplus::RectF plate = ToRectF(Inset(card, kPlateMargin));
+  VRender::DrawRoundRectange(g, plate.X, plate.Y, plate.Width, plate.Height, kPlateRadius,
+                             highlighted ? Manager::GetDownColor() : kPlateColor, kPlateBorder,
+                             kPlateColor);
+
+  const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
+  CRect place = AspectFit(picture.frame_size(), {card.left + kPictureMargin, kPictureMargin,
+                                                 card.right - kPictureMargin, card.bottom});
+  place.MoveToY(kPictureMargin);
+  picture.StretchWhole(g, place);
+
+  g.Flush(Gdiplus::FlushIntentionSync);
+  CRect name(card.left, card.bottom - kNameHeight, card.right, card.bottom);
+  VRender::DrawTextW(picture_.dc(), name, device.name, ToColorRef(text_color_), GetGDIFont(),
+                     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS);
+}
+
+}  // namespace Vok
