@@ -136,6 +136,13 @@ class ItemList {
   /// These store any index and return whether it changed.
   bool SetHover(int index) { return std::exchange(hover_, index) != index; }
   bool Select(int index) { return std::exchange(selected_, index) != index; }
+  /// Selects the first item whose `field` equals `value`. Without one, the selection stays.
+  template <class Field>
+  void SelectFirst(Field Item::*field, const std::type_identity_t<Field>& value) {
+    if (const int index = Find(field, value); index != kNoItem) {
+      selected_ = index;
+    }
+  }
 
  private:
   Lock lock_;

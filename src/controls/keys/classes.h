@@ -1,11 +1,15 @@
 // The key controls that the factories make.
 #pragma once
 
+#include <vok/keys/choice_lists.h>
+#include <vok/keys/func_lists.h>
 #include <vok/keys/key_func_control.h>
+#include <vok/keys/key_func_ctrl.h>
 #include <vok/keys/key_stroke_ctrl.h>
 #include <vok/keys/key_test_views.h>
 #include <vok/keys/keyboard_ctrl.h>
 #include <vok/keys/tachyon_ctrl.h>
+
 #include <initializer_list>
 
 #include "core/control_factory.h"
@@ -13,12 +17,19 @@
 namespace Vok {
 
 const std::initializer_list<ControlClass> kKeyClasses = {
+    Row<CKeyTestCtrl, kAlwaysEnabled>(L"CKeyTestCtrl", kPanelFactory),
     Row<KeyFuncControl2>(L"KeyFuncControl2", kWindowFactory),
     Row<KeyFuncControl>(L"KeyFuncControl", kPanelFactory),
+    Row<KeyFuncCtrl>(L"KeyFuncCtrl"),
+    Row<KeyFuncType, kAlwaysEnabled>(L"KeyFuncType"),
+    Row<KeyFuncValue, kAlwaysEnabled>(L"KeyFuncValue"),
+    Row<KeyLayerCtrl, kAlwaysEnabled>(L"KeyLayerCtrl", kPanelFactory),
+    Row<KeyMenuFuncType, kAlwaysEnabled>(L"KeyMenuFuncType"),
+    Row<KeyStrokeCtrl, kAlwaysEnabled>(L"KeyStrokeCtrl"),
+    Row<KeyTypeTab, kAlwaysEnabled>(L"KeyTypeTab"),
+    Row<KeyValueList, kAlwaysEnabled>(L"KeyValueList"),
     Row<KeyboardCtrl>(L"KeyboardCtrl"),
     Row<KeyboardTestCtrl>(L"KeyboardTestCtrl"),
-    Row<CKeyTestCtrl, kAlwaysEnabled>(L"CKeyTestCtrl", kPanelFactory),
-    Row<KeyStrokeCtrl, kAlwaysEnabled>(L"KeyStrokeCtrl"),
     Row<TachyonCtrl, kAlwaysEnabled>(L"TachyonCtrl"),
 };
 

@@ -119,13 +119,13 @@ void KeyboardPicker::DrawControl(HDC& dc, CRect) {
     const int offset = ContentOffset();
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
       const CRect rect = Moved(cell.rect, 0, -offset);
-      if (!Meet(Inset(rect, -kLegendOverhang), face)) {
+      if (!tile::Shows(rect, face)) {
         return;
       }
       const bool hot = index == checked_ || index == cells_.hover();
-      Fill(g, rect, tile::kFace);
+      Fill(g, rect, key_color::kFace);
       Outline(g, {rect.left + 1, rect.top + 1, rect.right, rect.bottom},
-              hot ? tile::kHot : tile::kOutline);
+              hot ? tile::kHot : key_color::kOutline);
       if (hot) {
         tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, tile::kHot);
       }

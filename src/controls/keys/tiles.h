@@ -1,16 +1,16 @@
 // What the pickers and lists of keys and functions share: laying tiles out, and their looks.
 #pragma once
 
+#include <vok/detail/item_list.h>
 #include <vok/paint_manager.h>
 #include <vok/render.h>
 
+#include "controls/keys/key_colors.h"
 #include "core/drawing.h"
 #include "core/scroll_geometry.h"
 
 namespace Vok::tile {
 
-constexpr Gdiplus::ARGB kFace = 0xFFE8E8E8;
-constexpr Gdiplus::ARGB kOutline = 0xFF646464;
 constexpr Gdiplus::ARGB kHot = 0xFFDC4F2E;
 constexpr Gdiplus::ARGB kBar = 0xFF575757;
 
@@ -42,6 +42,12 @@ class Flow {
   int last_x_;
 };
 
+/// Whether a tile is worth drawing. Its outline and its text may reach a little beyond it.
+inline bool Shows(const CRect& rect, const CRect& face) {
+  constexpr int kOverhang = 3;
+  return Meet(rect, Inset(face, -kOverhang));
+}
+
 /// A triangle with legs of `size` in the top-right corner.
 inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, float size,
                            Gdiplus::Color color) {
@@ -63,6 +69,17 @@ inline void DrawRounded(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color 
 inline HBITMAP DragPicture(VControl& control, const CRect& part) {
   PaintManager* manager = control.GetManager();
   return manager ? manager->GetDropBitmap(&control, part, 0) : nullptr;
+}
+
+/// Selects the hovered item, without a repaint, and returns its picture for a drag.
+template <class Item>
+HBITMAP PickUpHovered(VControl& control, detail::ItemList<Item>& items) {
+  constexpr int kMargin = 2;
+  if (!control.IsEnabled() || !items.Hovered()) {
+    return nullptr;
+  }
+  items.Select(items.hover());
+  return DragPicture(control, Inset(items.Hovered()->rect, -kMargin));
 }
 
 }  // namespace Vok::tile

@@ -1,0 +1,229 @@
+#include <vok/keys/choice_lists.h>
+
+#include "controls/keys/tiles.h"
+#include "core/text_style.h"
+
+namespace Vok {
+namespace {
+
+constexpr Gdiplus::ARGB kUnmarkedText = 0xFF808788;
+constexpr int kNoValue = -1;
+
+}  // namespace
+
+namespace detail {
+
+ChoiceList::ChoiceList(VObject* parent, UINT id, CRect rect, int visible, int enabled, int selected)
+    : VControlFont(parent, id, rect, L"", visible, enabled, 1) {
+  items_.Select(selected);
+}
+
+int ChoiceList::Add(Choice choice) {
+  items_.Append(std::move(choice));
+  return items_.size() - 1;
+}
+
+void ChoiceList::ClearAllItems() {
+  items_.Clear();
+  items_.Select(0);
+  Repaint();
+}
+
+void ChoiceList::SetItemText(int index, CString text) {
+  items_.Set(index, &Choice::text, text);
+  Repaint();
+}
+
+void ChoiceList::SelectValue(int value) {
+  items_.SelectFirst(&Choice::value, value);
+  Repaint();
+}
+
+int ChoiceList::OnControlMouseMove(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  if (items_.SetHover(items_.HitTest(ToLocal(point)))) {
+    Repaint();
+    return 1;
+  }
+  return items_.Hovered() != nullptr;
+}
+
+int ChoiceList::OnControlLButtonDown(UINT, CPoint) {
+  return 1;
+}
+
+int ChoiceList::OnControlLButtonUp(UINT, CPoint point) {
+  const int before = items_.selected();
+  if (enabled_ && Contains(point) && items_.Hovered()) {
+    items_.Select(items_.hover());
+    NotifyChoice(point);
+  }
+  if (items_.selected() == before) {
+    return 0;
+  }
+  Repaint();
+  return 1;
+}
+
+void ChoiceList::NotifyChoice(CPoint) {
+  Notify(NOTIFY_CLICK, items_.selected());
+}
+
+void ChoiceList::DrawRows(const CRect& face, int row_height,
+                          const std::function<void(const Choice&, bool marked)>& draw) {
+  const RowLayout rows{items_.size(), row_height, 0, face.Size()};
+  items_.ForEach([&](Choice& row, int index) {
+    row.rect = rows.RowRect(index);
+    if (index < rows.end()) {
+      draw(row, IsMarked(index));
+    }
+  });
+}
+
+}  // namespace detail
+
+KeyTypeTab::KeyTypeTab(VObject* parent, UINT id, CRect rect, int visible, int enabled)
+    : ChoiceList(parent, id, rect, visible, enabled, 0) {}
+
+void KeyTypeTab::SetSelectKeyType(int index) {
+  items_.Select(index);
+  Repaint();
+}
+
+void KeyTypeTab::DrawControl(HDC& dc, CRect) {
+  constexpr int kRowHeight = 36;
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    const TextStyle text = TextStyle(*this).Centered();
+    const TextStyle unmarked = text.Color(kUnmarkedText);
+    DrawRows(face, kRowHeight, [&](const Choice& tab, bool marked) {
+      if (marked) {
+        tile::DrawRounded(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
+      }
+      (marked ? text : unmarked).Draw(g, tab.text, tab.rect);
+    });
+  });
+}
+
+KeyValueList::KeyValueList(VObject* parent, UINT id, CRect rect, int visible, int enabled)
+    : ChoiceList(parent, id, rect, visible, enabled, detail::kNoItem) {
+  constexpr int kFontSize = 12;
+  font_size_ = kFontSize;
+  drag_source_ = 1;
+}
+
+int KeyValueList::AddKeyInfo(int value, CString name, CString image) {
+  return Add({name, value, detail::ImageStrip::FromSkin(image)});
+}
+
+void KeyValueList::SetSelectKeyValue(int value) {
+  if (value != kNoValue) {
+    return SelectValue(value);
+  }
+  items_.Select(detail::kNoItem);
+  Repaint();
+}
+
+unsigned long KeyValueList::GetSelectKeyValue(CString& name) const {
+  int value = kNoValue;
+  GetCurValue(value, name);
+  return static_cast<unsigned long>(value);
+}
+
+void KeyValueList::GetCurValue(int& value, CString& name) const {
+  if (const Choice* choice = items_.Selected()) {
+    value = choice->value;
+    name = choice->text;
+  }
+}
+
+HBITMAP KeyValueList::GetControlDropBitmap() {
+  const int before = items_.selected();
+  const HBITMAP picture = tile::PickUpHovered(*this, items_);
+  selection_unshown_ |= items_.Has(before) && items_.selected() != before;
+  return picture;
+}
+
+// Every press might start a drag, and so has moved the selection before the click can.
+int KeyValueList::OnControlLButtonUp(UINT flags, CPoint point) {
+  if (std::exchange(selection_unshown_, false)) {
+    Repaint();
+  }
+  return ChoiceList::OnControlLButtonUp(flags, point);
+}
+
+void KeyValueList::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width, float height,
+                                Gdiplus::Color border, Gdiplus::Color fill, bool corner) {
+  constexpr float kCornerMark = 15;
+  const Gdiplus::SolidBrush brush(fill);
+  g.FillRectangle(&brush, x, y, width, height);
+  const Gdiplus::Pen pen(border);
+  g.DrawRectangle(&pen, x + 1, y + 1, width - 2, height - 2);
+  if (corner) {
+    tile::DrawCornerMark(g, {x, y, width, height}, kCornerMark, border);
+  }
+}
+
+void KeyValueList::DrawControl(HDC& dc, CRect) {
+  constexpr int kSide = 60;
+  constexpr int kGap = 5;
+  constexpr int kTextMargin = 2;
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    const TextStyle text =
+        TextStyle(*this)
+            .Size(font_size_ - 1)
+            .Centered()
+            .Flags(Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsLineLimit);
+    tile::Flow flow({}, {kSide, kSide}, {kGap, kGap}, face.Width() - kSide - kGap);
+    items_.ForEach([&](Choice& choice, int index) {
+      CRect rect = choice.rect = flow.Place();
+      if (choice.text == L"Reset") {
+        flow.BreakRow();
+      }
+      if (tile::Shows(rect, face)) {
+        const bool marked = IsMarked(index);
+        DrawRectange(g, rect.left, rect.top, kSide, kSide,
+                     marked ? tile::kHot : key_color::kOutline, key_color::kFace, marked);
+        rect.DeflateRect(kTextMargin, 0);
+        text.Draw(g, choice.text, rect);
+      }
+    });
+  });
+}
+
+KeyLayerCtrl::KeyLayerCtrl(VObject* parent, UINT id, CRect rect, int visible, int enabled)
+    : ChoiceList(parent, id, rect, visible, enabled, 0) {}
+
+int KeyLayerCtrl::GetSelectKeyLayerID() const {
+  const Choice* layer = items_.Selected();
+  return layer ? layer->value : kNoValue;
+}
+
+void KeyLayerCtrl::NotifyChoice(CPoint point) {
+  const Choice& layer = *items_.Selected();
+  if (layer.rect.PtInRect(ToLocal(point))) {
+    Notify(NOTIFY_CLICK, items_.selected(), layer.value);
+  }
+}
+
+void KeyLayerCtrl::DrawControl(HDC& dc, CRect) {
+  constexpr int kRowHeight = 28;
+  constexpr int kIndent = 15;
+  static constexpr CRect kMark = RectAt(0, 5, 5, 18);
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+    const TextStyle unmarked = text.Color(kUnmarkedText);
+    DrawRows(face, kRowHeight, [&](const Choice& layer, bool marked) {
+      const CRect& row = layer.rect;
+      (marked ? text : unmarked)
+          .Draw(g, layer.text, CRect(kIndent, row.top, row.right, row.bottom));
+      if (marked) {
+        Fill(g, kMark + row.TopLeft(), text_color_);
+      }
+    });
+  });
+}
+
+}  // namespace Vok

@@ -1,0 +1,203 @@
+#include <vok/keys/func_lists.h>
+#include <vok/manager.h>
+
+#include "controls/keys/tiles.h"
+#include "core/cursor.h"
+#include "core/text_style.h"
+
+namespace Vok {
+namespace detail {
+
+void FuncList::Append(const CString& text, const CString& description, int data,
+                      const CString& icon_file) {
+  items_.Append({text, description, data, ImageStrip::FromSkin(icon_file), CRect()});
+}
+
+void FuncList::ClearList() {
+  items_.Clear();
+  Redraw();
+}
+
+void FuncList::SetCurData(int data) {
+  items_.SelectFirst(&FUNC_ITEM::data, data);
+  Redraw();
+}
+
+void FuncList::SetSelectItem(int index) {
+  if (items_.Select(index)) {
+    Redraw();
+  }
+}
+
+int FuncList::TrackHover(CPoint point) {
+  if (!control_.IsEnabled()) {
+    return 0;
+  }
+  const CRect rect = control_.GetRect();
+  const bool inside = rect.PtInRect(point);
+  if (!inside) {
+    ShowArrowPointer();
+  }
+  if (items_.SetHover(inside ? items_.HitTest(point - rect.TopLeft()) : kNoItem)) {
+    Redraw();
+  } else if (items_.Hovered()) {
+    ShowHandPointer();
+    return 0;
+  }
+  return 1;
+}
+
+int FuncList::PressHovered(CPoint point) {
+  if (!control_.IsEnabled()) {
+    return 0;
+  }
+  if (control_.GetRect().PtInRect(point) && items_.Hovered()) {
+    items_.Select(items_.hover());
+    Redraw();
+  }
+  return 1;
+}
+
+int FuncList::ClickHovered(CPoint point, WPARAM wparam, LPARAM lparam) {
+  if (!control_.IsEnabled()) {
+    return 0;
+  }
+  if (control_.GetRect().PtInRect(point) && items_.Hovered()) {
+    control_.SendMessageW(NOTIFY_CLICK, wparam, lparam);
+  }
+  return 1;
+}
+
+void FuncList::DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& grid,
+                        const TextStyle& text) {
+  constexpr int kCaptionSize = 12;
+  constexpr int kIconTop = 5;
+  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+  const TextStyle caption = text.Size(kCaptionSize).Centered();
+  tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
+  items_.ForEach([&](FUNC_ITEM& item, int index) {
+    item.rect = flow.Place();
+    if (!tile::Shows(item.rect, face)) {
+      return;
+    }
+    if (index == items_.selected()) {
+      tile::DrawRounded(g, item.rect, Manager::GetDownColor(), Manager::GetNormalColor());
+    } else {
+      const Gdiplus::Color color =
+          index == items_.hover() ? Manager::GetHoverColor() : Manager::GetNormalColor();
+      tile::DrawRounded(g, item.rect, color, color);
+    }
+    const CPoint corner = item.rect.TopLeft();
+    item.icon.DrawFrame(g, 0, corner + CPoint((grid.item.cx - item.icon.width()) / 2, kIconTop));
+    caption.Draw(g, item.text, grid.caption + corner);
+  });
+}
+
+}  // namespace detail
+
+KeyFuncType::KeyFuncType(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+    : ScrollingPanel(parent, id, rect, visible), FuncList(static_cast<VControl&>(*this)) {}
+
+void KeyFuncType::SetAllItemHeight(int height) {
+  content_height_ = height;
+  Repaint();
+}
+
+void KeyFuncType::DrawControl(HDC& dc, CRect) {
+  constexpr int kCaptionRise = 25;
+  constexpr int kCaptionHeight = 20;
+  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect face) {
+    const CRect caption = RectAt(0, item_size_.cy - kCaptionRise, item_size_.cx, kCaptionHeight);
+    DrawGrid(g, face, {item_size_, gap_, ContentOffset(), caption}, TextStyle(*this));
+  });
+}
+
+int KeyFuncType::OnControlLButtonUp(UINT, CPoint point) {
+  return ClickHovered(point, 0, items_.selected());
+}
+
+int KeyFuncType::OnControlScroll(int bar, UINT down, CPoint point) {
+  ScrollingPanel::OnControlScroll(bar, down, point);
+  return 1;
+}
+
+KeyFuncValue::KeyFuncValue(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+    : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {
+  drag_source_ = 1;
+}
+
+void KeyFuncValue::SetControlRect(CRect rect) {
+  VControlFont::SetControlRect(rect);
+  Repaint();
+}
+
+void KeyFuncValue::GetCurValue(int& data, CString& text) const {
+  if (const FUNC_ITEM* item = items_.Selected()) {
+    data = item->data;
+    text = item->text;
+  }
+}
+
+HBITMAP KeyFuncValue::GetControlDropBitmap() {
+  return tile::PickUpHovered(*this, items_);
+}
+
+void KeyFuncValue::DrawControl(HDC& dc, CRect) {
+  static constexpr CRect kEntry(0, 0, 80, 36);
+  static constexpr CSize kGap(10, 10);
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    DrawGrid(g, face, {kEntry.Size(), kGap, 0, kEntry}, TextStyle(*this));
+  });
+}
+
+int KeyFuncValue::OnControlLButtonUp(UINT, CPoint point) {
+  return ClickHovered(point, 0, items_.selected());
+}
+
+namespace {
+
+constexpr int kCardHeight = 70;
+constexpr int kCardTitleSize = 20;
+constexpr int kCardDescriptionSize = 14;
+constexpr CPoint kCardIcon(10, 20);
+constexpr CRect kCardTitle = RectAt(50, 20, 200, 20);
+constexpr CPoint kCardDescription(10, 50);
+constexpr Gdiplus::ARGB kCardInk = 0xFFE6E6E6;
+/// By position. The last serves for all further cards.
+constexpr Gdiplus::ARGB kCardTitleColors[] = {0xFFFFD836, 0xFF33D374, 0xFFFF39A1, 0xFFF1F1F1};
+
+}  // namespace
+
+KeyMenuFuncType::KeyMenuFuncType(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+    : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {}
+
+void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
+  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+    const TextStyle title = text.Size(kCardTitleSize);
+    const TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
+    const RowLayout rows{items_.size(), kCardHeight, 0, face.Size()};
+    items_.ForEach([&](FUNC_ITEM& card, int index) {
+      card.rect = rows.RowRect(index);
+      if (index >= rows.end()) {
+        return;
+      }
+      if (index == items_.selected() || index == items_.hover()) {
+        Outline(g, Inset(card.rect, 1), kCardInk);
+      }
+      const CPoint corner = card.rect.TopLeft();
+      card.icon.DrawFrame(g, 0, corner + kCardIcon);
+      const size_t rank = std::min<size_t>(index, std::size(kCardTitleColors) - 1);
+      title.Color(kCardTitleColors[rank]).Draw(g, card.text, kCardTitle + corner);
+      const CPoint from = corner + kCardDescription;
+      description.Draw(g, card.description,
+                       CRect(from.x, from.y, card.rect.right, card.rect.bottom));
+    });
+  });
+}
+
+int KeyMenuFuncType::OnControlLButtonUp(UINT, CPoint point) {
+  return ClickHovered(point, GetItemData(items_.hover()), 0);
+}
+
+}  // namespace Vok

@@ -1,0 +1,232 @@
+#include <vok/keys/key_func_ctrl.h>
+#include <vok/manager.h>
+
+#include "controls/keys/key_groups.h"
+#include "controls/keys/tiles.h"
+#include "core/cursor.h"
+#include "core/text_style.h"
+
+namespace Vok {
+namespace {
+
+using detail::kNoItem;
+
+constexpr int kInitialContentHeight = 500;
+constexpr int kHeaderHeight = 40;
+constexpr int kBarHeight = 30;
+constexpr int kMargin = 10;
+constexpr int kCellSide = 50;
+constexpr int kIconSide = 20;
+constexpr int kArrowTop = 5;
+constexpr int kFontSize = 12;
+
+enum ArrowFrame { kOpenArrow = 0, kFoldedArrow = 2 };
+
+/// Lays a group out from `top`, calls `place(rect)` for each cell that shows, and returns where the
+/// next group starts. A group that fills its last row ends with an empty one.
+template <class Place>
+int LayOut(const KeyFuncCtrl::ITEM_INFO& group, int top, int width, const Place& place) {
+  if (!group.expanded) {
+    return top + kHeaderHeight;
+  }
+  tile::Flow flow({kMargin, top + kHeaderHeight}, {kCellSide, kCellSide}, {kMargin, kMargin},
+                  width - kCellSide - kMargin);
+  for (int cell = 0; cell < group.cell_count; ++cell) {
+    place(flow.Place());
+  }
+  return flow.RowBottom();
+}
+
+/// Where the cell at that place of its group counts as being until it is drawn.
+CRect ProvisionalRect(int place) {
+  constexpr int kPerRow = 12;
+  return RectAt(5 + kCellSide * (place % kPerRow), kCellSide * (place / kPerRow), 42, 42);
+}
+
+}  // namespace
+
+KeyFuncCtrl::KeyFuncCtrl(VObject* parent, UINT id, CRect rect, int visible)
+    : KeyPicker(parent, id, rect, visible) {
+  content_height_ = kInitialContentHeight;
+}
+
+void KeyFuncCtrl::InitItemInfo() {
+  ClearItems();
+  for (const detail::KeyGroup& source : detail::kKeyGroups) {
+    const int index = groups_.size();
+    ITEM_INFO& group = groups_.Append({source.title, index == 0, 0, CRect()});
+    for (const detail::GroupedKey& key : source.keys) {
+      cells_.Append({key.legend, key.code, detail::ImageStrip::FromSkin(key.icon),
+                     ProvisionalRect(group.cell_count++), index});
+    }
+  }
+}
+
+void KeyFuncCtrl::ClearItems() {
+  const int hover = cells_.hover();
+  cells_.Clear();
+  cells_.SetHover(hover);
+  groups_.Clear();
+  FitContent(0);
+  Repaint();
+}
+
+void KeyFuncCtrl::ResetKeyState() {
+  groups_.ForEach([](ITEM_INFO& group, int) { group.expanded = false; });
+  content_height_ = std::ssize(detail::kKeyGroups) * kHeaderHeight;
+  UpdateScrollBar();
+  Repaint();
+}
+
+int KeyFuncCtrl::SetItemText(int index, CString text) {
+  ITEM_INFO* group = groups_.At(index);
+  if (group) {
+    SetAndRepaint(group->title, text);
+  }
+  return group != nullptr;
+}
+
+void KeyFuncCtrl::SetItemDesc(int code, CString text) {
+  const int index = cells_.Find([&](const KEYFUNC_CELL& cell) {
+    return cell.group == detail::kSpecialGroup && cell.code == code;
+  });
+  cells_.Set(index, &KEYFUNC_CELL::legend, text);
+  Repaint();
+}
+
+void KeyFuncCtrl::GetCurValue(int& code, CString& name) const {
+  code = cells_.Get(cells_.hover(), &KEYFUNC_CELL::code);
+  name = cells_.Get(cells_.hover(), &KEYFUNC_CELL::legend);
+}
+
+void KeyFuncCtrl::SetControlRect(CRect rect) {
+  const int offset = ContentOffset();
+  PlaceScrollBars(rect);
+  FitContent(offset);
+  Repaint();
+}
+
+void KeyFuncCtrl::FitContent(int offset) {
+  const CRect rect = GetRect();
+  content_height_ = 0;
+  groups_.ForEach([&](const ITEM_INFO& group, int) {
+    content_height_ = LayOut(group, content_height_, rect.Width() - bar_thickness_, [](CRect) {});
+  });
+  UpdateScrollBar();
+  if (CScrollVertical* bar = GetScrollVertical()) {
+    bar->SetScrollCurrentPos(Scale(offset, content_height_, content_height_ - rect.Height()));
+  }
+}
+
+int KeyFuncCtrl::CellAt(CPoint point) const {
+  const CPoint local = ToLocal(point);
+  return cells_.Find([&](const KEYFUNC_CELL& cell) {
+    return cell.rect.PtInRect(local) && groups_.At(cell.group)->expanded;
+  });
+}
+
+HBITMAP KeyFuncCtrl::GetControlDropBitmap() {
+  const KEYFUNC_CELL* cell = cells_.Hovered();
+  return enabled_ && cell ? CellPicture(cell->rect) : nullptr;
+}
+
+int KeyFuncCtrl::OnControlMouseMove(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  const bool inside = Contains(point);
+  const int hit = inside ? CellAt(point) : kNoItem;
+  const KEYFUNC_CELL* hovered = cells_.Hovered();
+  if (hovered && hit == cells_.hover()) {
+    ShowHandPointer();
+    if (hovered->icon) {
+      SetTooltip(hovered->legend, hovered->rect + GetRect().TopLeft());
+    }
+    return 1;
+  }
+  if (hovered || !inside) {
+    ShowArrowPointer();
+    ClearTooltip();
+  }
+  if (cells_.SetHover(hit)) {
+    Repaint();
+  }
+  return 1;
+}
+
+int KeyFuncCtrl::OnControlLButtonDown(UINT, CPoint) {
+  return enabled_ != 0;
+}
+
+int KeyFuncCtrl::OnControlLButtonUp(UINT, CPoint point) {
+  if (!enabled_ || !Contains(point)) {
+    return 0;
+  }
+  if (const KEYFUNC_CELL* cell = cells_.Hovered()) {
+    if (CellAt(point) == cells_.hover()) {
+      selected_code_ = cell->code;
+    }
+    Notify(NOTIFY_CLICK, 0, selected_code_);
+  } else {
+    groups_.ForEach(
+        [&](ITEM_INFO& group, int) { group.expanded ^= group.header.PtInRect(ToLocal(point)); });
+    FitContent(ContentOffset());
+  }
+  Repaint();
+  return 0;
+}
+
+void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
+  CRect view = GetRect();
+  view.right -= bar_thickness_;
+  PaintCached(dc, view, [&](Gdiplus::Graphics& g, CRect face) {
+    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    const TextStyle text = TextStyle(*this)
+                               .Size(kFontSize)
+                               .Style(Gdiplus::FontStyleRegular)
+                               .Hint(Gdiplus::TextRenderingHintAntiAlias);
+    const TextStyle title = text.Align(DT_LEFT, DT_VCENTER);
+    const TextStyle legend = text.Centered().Flags(0);
+    int top = -ContentOffset();
+    int first_cell = 0;
+    groups_.ForEach([&](ITEM_INFO& group, int) {
+      group.header = RectAt(0, top, face.Width(), kHeaderHeight);
+      DrawHeader(g, group, title);
+      int index = first_cell;
+      top = LayOut(group, top, face.Width(), [&](const CRect& rect) {
+        KEYFUNC_CELL& cell = *cells_.At(index++);
+        cell.rect = rect;
+        if (tile::Shows(rect, face)) {
+          DrawCell(g, cell, legend);
+        }
+      });
+      first_cell += group.cell_count;
+    });
+  });
+}
+
+void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
+                             const TextStyle& text) const {
+  const CRect bar(group.header.TopLeft(), CSize(group.header.Width(), kBarHeight));
+  if (group.expanded) {
+    tile::DrawRounded(g, bar, tile::kBar, tile::kBar);
+  }
+  image_.DrawFrame(g, group.expanded ? kOpenArrow : kFoldedArrow,
+                   {bar.right - image_.frame_width() - kMargin, bar.top + kArrowTop});
+  text.Draw(g, group.title, Moved(bar, kMargin, 0));
+}
+
+void KeyFuncCtrl::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell,
+                           const TextStyle& text) const {
+  const bool hot = cell.code == selected_code_ || &cell == cells_.Hovered();
+  tile::DrawRounded(g, cell.rect, hot ? Manager::GetDownColor() : Manager::GetHoverColor(),
+                    Manager::GetNormalColor());
+  if (cell.icon) {
+    cell.icon.StretchPart(g, {0, 0, kIconSide, kIconSide},
+                          Inset(cell.rect, (kCellSide - kIconSide) / 2));
+  } else {
+    text.Draw(g, cell.legend, cell.rect);
+  }
+}
+
+}  // namespace Vok
