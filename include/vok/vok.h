@@ -3,6 +3,7 @@
 
 #include <vok/air_bladder.h>
 #include <vok/back_mode.h>
+#include <vok/basic/animated_picture.h>
 #include <vok/basic/area.h>
 #include <vok/basic/button.h>
 #include <vok/basic/check_button.h>
@@ -15,6 +16,9 @@
 #include <vok/basic/progress.h>
 #include <vok/basic/slider.h>
 #include <vok/basic/spin_button.h>
+#include <vok/basic/picture.h>
+#include <vok/basic/show_mode.h>
+#include <vok/basic/status_button.h>
 #include <vok/basic/switch_button.h>
 #include <vok/basic/text.h>
 #include <vok/basic/text_button.h>

@@ -3,6 +3,7 @@
 #include <vok/render.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/drawing.h"
 
@@ -25,6 +26,25 @@ ImageStrip ImageStrip::FromFile(const CString& path, int frames) {
 
 ImageStrip ImageStrip::FromResource(UINT id, const CString& type, HINSTANCE module, int frames) {
   return ImageStrip(UniqueImage(VRender::LoadImageFromIDResource(id, type, module)), frames);
+}
+
+ImageStrip ImageStrip::FromHost(UINT id, const CString& type, int frames) {
+  return FromResource(id, type, Manager::GetInstance(), frames);
+}
+
+int ImageStrip::CountAnimationFrames() const {
+  const UINT count = image_ ? image_->GetFrameDimensionsCount() : 0;
+  std::vector<GUID> dimensions(count);
+  if (count == 0 || image_->GetFrameDimensionsList(dimensions.data(), count) != Gdiplus::Ok) {
+    return 0;
+  }
+  return static_cast<int>(image_->GetFrameCount(&dimensions.front()));
+}
+
+void ImageStrip::SelectAnimationFrame(int frame) const {
+  if (image_) {
+    image_->SelectActiveFrame(&Gdiplus::FrameDimensionTime, static_cast<UINT>(frame));
+  }
 }
 
 void ImageStrip::DrawFrame(Gdiplus::Graphics& g, int frame, CPoint at) const {

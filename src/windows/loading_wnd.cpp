@@ -1,7 +1,6 @@
 #include <vok/loading_wnd.h>
 
 #include <iterator>
-#include <vector>
 
 #include "core/drawing.h"
 
@@ -23,16 +22,6 @@ constexpr int kCloseFromRight = 39;
 constexpr int kCloseTop = 10;
 constexpr DWORD kHoverMs = 400;
 
-/// The frames in the image's first dimension, which for a GIF is time.
-int CountFrames(Gdiplus::Image& image) {
-  const UINT count = image.GetFrameDimensionsCount();
-  std::vector<GUID> dimensions(count);
-  if (count == 0 || image.GetFrameDimensionsList(dimensions.data(), count) != Gdiplus::Ok) {
-    return 0;
-  }
-  return static_cast<int>(image.GetFrameCount(&dimensions.front()));
-}
-
 }  // namespace
 
 LoadingWnd::~LoadingWnd() {
@@ -47,7 +36,7 @@ HWND LoadingWnd::CreateDlg(HWND parent, CRect rect) {
 }
 
 int LoadingWnd::LoadGifImage(CString file) {
-  frame_count_ = LoadInto(gif_, file) ? CountFrames(*gif_.image()) : 0;
+  frame_count_ = LoadInto(gif_, file) ? gif_.CountAnimationFrames() : 0;
   if (frame_count_ == 0) {
     gif_ = {};
   }
@@ -146,7 +135,7 @@ void LoadingWnd::DrawWindow() {
                     {(client.Width() - logo_.width()) / 2, gif_top - logo_.height() - kLogoGap});
     if (frame_count_ > 1) {
       if (frame_ < frame_count_) {
-        gif_.image()->SelectActiveFrame(&Gdiplus::FrameDimensionTime, static_cast<UINT>(frame_));
+        gif_.SelectAnimationFrame(frame_);
       }
       gif_.StretchWhole(graphics,
                         RectAt((client.Width() - kGifWidth) / 2, gif_top, kGifWidth, kGifHeight));

@@ -5,13 +5,12 @@
 #include <array>
 #include <string>
 
+#include "support/gif.h"
 #include "support/leak_checked_test.h"
 #include "windows/native.h"
 
 namespace Vok::test {
 namespace {
-
-using namespace std::string_literals;
 
 constexpr UINT kFrameTimer = 100;
 constexpr CRect kPlace(100, 100, 500, 400);
@@ -20,24 +19,8 @@ constexpr CRect kClosePlace(361, 10, 381, 26);
 constexpr LPARAM kOnClose = MAKELPARAM(370, 18);
 constexpr LPARAM kElsewhere = MAKELPARAM(50, 50);
 constexpr Gdiplus::ARGB kLogoColor = 0xFF804020;
-constexpr std::array<Gdiplus::ARGB, 3> kFrameColors = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
 constexpr std::array<Gdiplus::ARGB, 4> kCloseColors = {0xFF101010, 0xFF202020, 0xFF303030,
                                                        0xFF404040};
-
-/// A 232 x 58 GIF whose frames are filled with kFrameColors. Clearing the code table at the start
-/// of every block keeps each code one byte long, so the pixels can be written as they are.
-std::string MakeGif(int frames) {
-  const std::string size = "\xE8\0\x3A\0"s;
-  std::string gif = "GIF89a" + size + "\xF6\0\0\xFF\0\0\0\xFF\0\0\0\xFF"s + std::string(125 * 3, 0);
-  for (char frame = 0; frame < frames; ++frame) {
-    gif += "\x2C\0\0\0\0"s + size + "\0\x07"s;
-    for (int block = 0; block < 232; ++block) {
-      gif += "\x3B\x80" + std::string(58, frame);
-    }
-    gif += "\x01\x81\0"s;
-  }
-  return gif + ';';
-}
 
 class LoadingWndTest : public LeakCheckedTest {
  protected:
@@ -77,7 +60,7 @@ TEST_F(LoadingWndTest, ShowsEachFrameForTwoTicksUnderTheLogo) {
   splash.SendMessageW(WM_PAINT);
   EXPECT_EQ(Where(kLogoColor), CRect(150, 61, 250, 101));
   for (const int frame : {0, 0, 1, 1, 2, 2, 0}) {
-    EXPECT_EQ(Where(kFrameColors[frame]), kGifPlace) << "frame " << frame;
+    EXPECT_EQ(Where(kGifColors[frame]), kGifPlace) << "frame " << frame;
     splash.SendMessageW(WM_TIMER, kFrameTimer + 1);
     Tick(1);
   }

@@ -20,6 +20,8 @@ class VOK_API ImageStrip {
   static ImageStrip FromSkin(const CString& file, int frames = 1);
   static ImageStrip FromFile(const CString& path, int frames = 1);
   static ImageStrip FromResource(UINT id, const CString& type, HINSTANCE module, int frames = 1);
+  /// Loads a resource of the module that Manager names.
+  static ImageStrip FromHost(UINT id, const CString& type, int frames = 1);
 
   explicit operator bool() const { return image_ != nullptr; }
   Gdiplus::Image* image() const { return image_.get(); }
@@ -28,6 +30,11 @@ class VOK_API ImageStrip {
   int height() const { return size_.cy; }
   int frame_width() const { return size_.cx / frames_; }
   CSize frame_size() const { return {frame_width(), height()}; }
+
+  /// The frames in time of an animated GIF, as opposed to those side by side.
+  int CountAnimationFrames() const;
+  /// Applies to every copy of the strip.
+  void SelectAnimationFrame(int frame) const;
 
   /// A frame at its own size.
   void DrawFrame(Gdiplus::Graphics& g, int frame, CPoint at) const;

@@ -1,6 +1,7 @@
 // The basic controls that the factories make.
 #pragma once
 
+#include <vok/basic/animated_picture.h>
 #include <vok/basic/area.h>
 #include <vok/basic/button.h>
 #include <vok/basic/check_button.h>
@@ -13,6 +14,8 @@
 #include <vok/basic/progress.h>
 #include <vok/basic/slider.h>
 #include <vok/basic/spin_button.h>
+#include <vok/basic/picture.h>
+#include <vok/basic/status_button.h>
 #include <vok/basic/switch_button.h>
 #include <vok/basic/text.h>
 #include <vok/basic/text_button.h>
@@ -29,17 +32,24 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<CColorButton>(L"CColorButton"),
     Row<CColorPalette>(L"CColorPalette"),
     Row<CColorSelect>(L"CColorSelect"),
+    Row<CGifPicture>(L"CGifPicture"),
     Row<CHelpButton>(L"CHelpButton"),
+    Row<CIconButton>(L"CIconButton"),
     Row<CImageButton>(L"CImageButton"),
+    Row<CPhotoFrame>(L"CPhotoFrame"),
     Row<CRadioButton>(L"CRadioButton"),
     Row<CRoundArea, kAlwaysEnabled>(L"CRoundArea"),
     Row<CSelectButton>(L"CSelectButton"),
+    Row<CSliderPicture>(L"CSliderPicture"),
     Row<CSwitchButton>(L"CSwitchButton"),
     Row<CTextButton>(L"CTextButton"),
     Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
+    Row<CTimerButton>(L"CTimerButton"),
     Row<ColorView, kAlwaysEnabled>(L"ColorView", kPanelFactory),
+    Row<DownloadButton, kAlwaysEnabled>(L"DownloadButton", kPanelFactory),
     Row<KeyLayerButton, kAlwaysEnabled>(L"KeyLayerButton", kPanelFactory),
     Row<TextCheckButton, kAlwaysEnabled>(L"TextCheckButton", kWindowFactory),
+    Row<UpgradeButton, kAlwaysEnabled>(L"UpgradeButton", kPanelFactory),
     Row<VButton>(L"VButton"),
     Row<VEdit>(L"VEdit"),
     Row<VImageButton, kAlwaysEnabled>(L"VImageButton"),
@@ -48,6 +58,7 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<VProgress>(L"VProgress"),
     Row<VSlider>(L"VSlider"),
     Row<VSpinButton>(L"VSpinButton"),
+    Row<VPicture>(L"VPicture"),
     Row<VText>(L"VText"),
 };
 
