@@ -2,6 +2,7 @@
 #include <string>
 
 #include "page.h"
+#include "pages/states.h"
 
 namespace gallery {
 namespace {
@@ -102,27 +103,14 @@ class BasicsPage : public Page {
   void AddStates(const CRect& area) {
     constexpr const wchar_t* kStrips[][2] = {
         {L"btn_push.png", L"Standard"}, {L"btn_accent.png", L"Accent"}, {L"btn_flat.png", L"Flat"}};
-    constexpr const wchar_t* kStates[kStateCount] = {L"Normal", L"Hover", L"Down", L"Disabled"};
     for (int state = 0; state < kStateCount; ++state) {
       CRect rect = At(area, state * 168, 0, 152, kControlHeight);
       for (const auto& [strip, title] : kStrips) {
         Hold(*AddButton(kNoId, rect, title, strip), state);
         rect.OffsetRect(0, 44);
       }
-      AddCaptionBelow(At(area, state * 168, 0, 152, 128), kStates[state]);
+      AddCaptionBelow(At(area, state * 168, 0, 152, 128), kStateNames[state]);
     }
-  }
-
-  /// Puts a button into a state and keeps the real mouse from changing it.
-  static void Hold(Vok::VButton& button, int state) {
-    const CPoint center = button.GetRect().CenterPoint();
-    if (state == kStateHover) {
-      button.OnMouseMove(0, center);
-    } else if (state == kStateDown) {
-      button.OnLButtonDown(MK_LBUTTON, center);
-    }
-    button.SetEnabled(state != kStateDisabled);
-    button.SetRresponse(FALSE);
   }
 
   void ShowCount(int count) {
