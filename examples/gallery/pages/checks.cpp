@@ -14,6 +14,10 @@ constexpr Gdiplus::ARGB kSwatches[] = {0xFFE63936, 0xFFFF9800, 0xFFFFEC3C, 0xFF2
 
 class ChecksPage : public Page {
  public:
+  // KeyLayerButton takes its checked colour from Manager, whose default is too dark for this page.
+  ChecksPage() { Vok::Manager::m_select_color = kAccentBright; }
+  ~ChecksPage() override { Vok::Manager::m_select_color = usual_select_color_; }
+
   void OnNotify(UINT id, UINT code, WPARAM, LPARAM) override {
     if (id >= kFirstSwatchId && code == Vok::NOTIFY_PRESS) {
       preview_->SetColor(Rgb(kSwatches[id - kFirstSwatchId]));
@@ -141,6 +145,7 @@ class ChecksPage : public Page {
     AddCaptionBelow(preview_->GetRect(), L"With the visible border");
   }
 
+  const Gdiplus::Color usual_select_color_ = Vok::Manager::GetSelectColor();
   CRect states_;
   int rows_ = 0;
   Vok::CColorButton* preview_ = nullptr;

@@ -11,10 +11,10 @@
 #include <vok/basic/group_button.h>
 #include <vok/basic/image_button.h>
 #include <vok/basic/palette.h>
+#include <vok/basic/picture.h>
 #include <vok/basic/progress.h>
 #include <vok/basic/slider.h>
 #include <vok/basic/spin_button.h>
-#include <vok/basic/picture.h>
 #include <vok/basic/status_button.h>
 #include <vok/basic/switch_button.h>
 #include <vok/basic/text.h>

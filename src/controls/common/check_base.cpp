@@ -74,7 +74,7 @@ int CheckBase::OnControlLButtonUp(UINT, CPoint point) {
     OnCheckSet();
     Notify(NOTIFY_CLICK);
   }
-  // A host that set the check in its handler has already had that look shown.
+  // Either column may be on the screen now: the host can have repainted us in its handler.
   const int column_after_click = ShownColumn();
   state_.Release(inside);
   return ShowState(ShownColumn() != column || ShownColumn() != column_after_click);
