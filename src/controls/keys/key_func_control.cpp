@@ -1,4 +1,7 @@
 #include <vok/keys/key_func_control.h>
+#include <vok/manager.h>
+
+#include <algorithm>
 
 #include "controls/keys/picker_layout.h"
 #include "controls/keys/tiles.h"
@@ -20,6 +23,23 @@ ImageStrip LoadKeycap(const PlacedKey& key) {
   CString file;
   file.Format(L"character\\key_0x%x.png", key.code);
   return ImageStrip::FromSkin(file, kKeycapFrames);
+}
+
+CRect KeycapRect(const KEYFUNC_ITEM& cell) {
+  const CSize size = cell.keycap.frame_size();
+  const CSize spare = cell.rect.Size() - size;
+  return {cell.rect.TopLeft() + CPoint(spare.cx / 2, spare.cy / 2), size};
+}
+
+CRect LegendRect(const KEYFUNC_ITEM& cell) {
+  CRect rect = cell.rect;
+  rect.InflateRect(kLegendOverhang, 0);
+  return rect;
+}
+
+/// All that drawing the cell may touch.
+CRect Reach(const KEYFUNC_ITEM& cell, int offset) {
+  return Moved(Inset(LegendRect(cell) | KeycapRect(cell), -1), 0, -offset);
 }
 
 }  // namespace
@@ -46,6 +66,7 @@ void KeyboardPicker::ClearItems() {
   cells_.Clear();
   cells_.SetHover(hover);
   cells_.Select(pressed);
+  last_ = {};
 }
 
 bool KeyboardPicker::GetCurItemData(int&, int& code, int& modifier, int& extra,
@@ -114,32 +135,63 @@ int KeyboardPicker::OnControlLButtonUp(UINT, CPoint point) {
 
 void KeyboardPicker::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
+    const int offset = ContentOffset();
+    const std::vector<CRect> changes = TakeChanges(offset);
     g.SetSmoothingMode(geometry_.smoothing);
     const TextStyle legend = TextStyle(*this).Centered();
-    const int offset = ContentOffset();
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-      const CRect rect = Moved(cell.rect, 0, -offset);
-      if (!tile::Shows(rect, face)) {
-        return;
-      }
-      const bool hot = index == checked_ || index == cells_.hover();
-      Fill(g, rect, key_color::kFace);
-      Outline(g, {rect.left + 1, rect.top + 1, rect.right, rect.bottom},
-              hot ? tile::kHot : key_color::kOutline);
-      if (hot) {
-        tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, tile::kHot);
-      }
-      if (cell.keycap) {
-        const CSize spare = rect.Size() - cell.keycap.frame_size();
-        cell.keycap.DrawFrame(g, hot ? kHotKeycap : kNormalKeycap,
-                              rect.TopLeft() + CPoint(spare.cx / 2, spare.cy / 2));
-      } else {
-        CRect room = rect;
-        room.InflateRect(kLegendOverhang, 0);
-        legend.Draw(g, cell.legend, room);
+      const CRect reach = Reach(cell, offset);
+      if (std::ranges::any_of(changes, [&](const CRect& change) { return Meet(change, reach); })) {
+        DrawCell(g, cell, offset, IsHot(index), legend);
       }
     });
+    g.Flush(Gdiplus::FlushIntentionSync);
+    for (const CRect& change : changes) {
+      last_.picture.CopyFrom(picture_.dc(), change, change.TopLeft());
+    }
+    last_.picture.CopyTo(picture_.dc(), face);
   });
+}
+
+std::vector<CRect> KeyboardPicker::TakeChanges(int offset) {
+  const CRect face = picture_.bounds();
+  const decltype(Rendering::settings) settings(offset, Manager::GetFontName(), font_size_,
+                                               font_style_, text_hint_, text_color_.GetValue());
+  std::vector<CRect> changes;
+  if (settings == last_.settings && last_.picture.size() == face.Size() &&
+      std::ranges::equal(last_.backdrop.Pixels(), picture_.Pixels())) {
+    cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
+      if (IsHot(index) != (index == last_.checked || index == last_.hover)) {
+        changes.push_back(Reach(cell, offset) & face);
+      }
+    });
+  } else {
+    last_.backdrop.Resize(face.Size());
+    last_.backdrop.CopyFrom(picture_.dc(), face);
+    last_.picture.Resize(face.Size());
+    last_.settings = settings;
+    changes.push_back(face);
+  }
+  last_.hover = cells_.hover();
+  last_.checked = checked_;
+  return changes;
+}
+
+void KeyboardPicker::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, int offset, bool hot,
+                              const TextStyle& legend) const {
+  const CPoint scroll(0, offset);
+  const CRect rect = cell.rect - scroll;
+  Fill(g, rect, key_color::kFace);
+  Outline(g, {rect.left + 1, rect.top + 1, rect.right, rect.bottom},
+          hot ? tile::kHot : key_color::kOutline);
+  if (hot) {
+    tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, tile::kHot);
+  }
+  if (cell.keycap) {
+    cell.keycap.DrawFrame(g, hot ? kHotKeycap : kNormalKeycap, KeycapRect(cell).TopLeft() - scroll);
+  } else {
+    legend.Draw(g, cell.legend, LegendRect(cell) - scroll);
+  }
 }
 
 }  // namespace detail

@@ -138,6 +138,41 @@ TEST_F(KeyboardPickerTest, ScrollingMovesThePictureTheHitsAndTheDragPicture) {
   EXPECT_EQ(window.Pixel({20, 450}), TestWindow::kBack);
 }
 
+TEST_F(KeyboardPickerTest, PictureAfterAnyChangeIsWhatDrawingAllKeysGives) {
+  WriteSkinStrip(L"character\\key_0x1a.png", {70, 70},
+                 {0x80FF0000, 0x800000FF});  // Beyond its cell.
+  auto* picker = AddPicker<KeyFuncControl>(200);
+  const std::function<void()> changes[] = {
+      [&] {
+        mouse.Move({170, 150});
+      },
+      [&] { picker->SetItemCheckByItemData(0x08, 0, 0); },
+      [&] {
+        mouse.Move({20, 210});
+      },
+      [&] {
+        mouse.Wheel({20, 210}, 1);
+      },
+      [&] {
+        picker->SetTextColor(kHot), mouse.Move({20, 40});
+      },
+      [&] {
+        picker->SetFontWidth(20), mouse.Move({80, 40});
+      },
+      [&] { window.manager().SetBackColor(0x203040, 0x203040), window.manager().Invalidate(); }};
+  for (const auto& change : changes) {
+    const Screenshot before = window.Capture();
+    change();
+    const Screenshot after = window.Capture();
+    EXPECT_FALSE(after.Difference(before).IsRectEmpty()) << &change - changes;
+    picker->InitItemInfo();
+    EXPECT_EQ(after.Difference(window.CaptureFresh()), CRect()) << &change - changes;
+  }
+  picker->ClearItems();
+  EXPECT_EQ(window.CaptureFresh().Count(picker->GetRect(), kFace), 0);
+  DeleteFileW(GetSkinPath() + L"character\\key_0x1a.png");
+}
+
 TEST_F(KeyboardPickerTest, IndexesNameNothingWhileThePickerIsEmpty) {
   auto* picker = AddPicker<KeyFuncControl2>(400);
   mouse.Click({20, 30});
