@@ -5,6 +5,10 @@
 #include <vok/keys/func_lists.h>
 #include <vok/keys/key_func_control.h>
 #include <vok/keys/key_func_ctrl.h>
+#include <vok/keys/key_dks_ctrl.h>
+#include <vok/keys/key_dks_list.h>
+#include <vok/keys/key_func_control.h>
+#include <vok/keys/key_slot_ctrl.h>
 #include <vok/keys/key_stroke_ctrl.h>
 #include <vok/keys/key_test_views.h>
 #include <vok/keys/keyboard_ctrl.h>
@@ -31,6 +35,11 @@ const std::initializer_list<ControlClass> kKeyClasses = {
     Row<KeyboardCtrl>(L"KeyboardCtrl"),
     Row<KeyboardTestCtrl>(L"KeyboardTestCtrl"),
     Row<TachyonCtrl, kAlwaysEnabled>(L"TachyonCtrl"),
+    Row<KeyDKSCtrl, kAlwaysEnabled>(L"KeyDKSCtrl"),
+    Row<KeyDKSCtrlEx, kAlwaysEnabled>(L"KeyDKSCtrlEx", kPanelFactory),
+    Row<KeyDKSList, kAlwaysEnabled>(L"KeyDKSList"),
+    Row<KeyMTCtrl, kAlwaysEnabled>(L"KeyMTCtrl"),
+    Row<KeySOCDCtrl, kAlwaysEnabled>(L"KeySOCDCtrl"),
 };
 
 }  // namespace Vok

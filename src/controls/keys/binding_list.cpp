@@ -1,0 +1,140 @@
+#include <vok/keys/key_dks_list.h>
+
+#include "controls/keys/editor_parts.h"
+#include "core/scroll_geometry.h"
+
+namespace Vok::detail {
+
+CRect BindingList::Grid::EntryRect(int index) const {
+  return Moved(first, index % columns * pitch.cx, RowsHeight(index / columns, pitch.cy) - offset);
+}
+
+void BindingList::SetEditDelIconFile(CString file) {
+  actions_ = ImageStrip::FromSkin(file, 2);
+}
+
+void BindingList::Append(DKS_LIST_ITEM_EX entry) {
+  entries_.Append(std::move(entry));
+  Refresh();
+}
+
+void BindingList::DeleteItem(int index) {
+  if (entries_.Erase(index)) {
+    drawn_ = {};
+    Refresh();
+  }
+}
+
+void BindingList::DeleteAllItems() {
+  entries_.Clear();
+  entries_.Select(editor::kCleared);
+  drawn_ = {};
+  Refresh();
+}
+
+void BindingList::Refresh() {
+  UpdateScrollBar();
+  Repaint();
+}
+
+int BindingList::GetMacroValue() const {
+  const Guard guard(entries_.lock());
+  return entries_.Selected() ? entries_.Selected()->value : 0;
+}
+
+void BindingList::GetMacroValue(int& value, CString& text) const {
+  enum { kJoinAll = 1, kJoinTwo = 3, kFirstOnly = 5 };
+  const Guard guard(entries_.lock());
+  const DKS_LIST_ITEM_EX* entry = entries_.Selected();
+  if (!entry) {
+    return;
+  }
+  value = entry->value;
+  const auto& texts = entry->texts;
+  switch (JoinType(*entry)) {
+    case kJoinAll:
+      text = texts[0];
+      for (size_t i = 1; i < texts.size(); ++i) {
+        if (!texts[i].IsEmpty()) {
+          text += L"+" + texts[i];
+        }
+      }
+      break;
+    case kJoinTwo:
+      text = texts[0] + L"+" + texts[1];
+      break;
+    case kFirstOnly:
+      text = texts[0];
+      break;
+  }
+}
+
+int BindingList::RowCount() const {
+  const int columns = Arrangement().columns;
+  return (entries_.size() + columns - 1) / columns;
+}
+
+int BindingList::ContentHeight() const {
+  return RowsHeight(RowCount(), Arrangement().pitch.cy);
+}
+
+CRect BindingList::ActionRect(const CRect& cell) const {
+  const CSize size = actions_.frame_size();
+  return RectAt(cell.left + (cell.Width() - size.cx) / 2, cell.top + (cell.Height() - size.cy) / 2,
+                size.cx, size.cy);
+}
+
+void BindingList::DrawEntries(const DrawEntry& draw) {
+  const Guard guard(entries_.lock());
+  drawn_ = Arrangement();
+  drawn_.count = entries_.size();
+  drawn_.offset = ContentOffset();
+  const RowLayout rows{RowCount(), drawn_.pitch.cy, drawn_.offset, GetRect().Size()};
+  const int end = std::min(rows.end() * drawn_.columns, drawn_.count);
+  for (int index = rows.first() * drawn_.columns; index < end; ++index) {
+    draw(*entries_.At(index), index, drawn_.EntryRect(index));
+  }
+}
+
+int BindingList::HitTest(CPoint point) const {
+  const RowLayout rows{drawn_.count, drawn_.pitch.cy, drawn_.offset, GetRect().Size()};
+  const int row = rows.RowAt(point);
+  if (row == kNoItem) {
+    return kNoItem;
+  }
+  const int end = std::min((row + 1) * drawn_.columns, drawn_.count);
+  for (int index = row * drawn_.columns; index < end; ++index) {
+    if (drawn_.EntryRect(index).PtInRect(point)) {
+      return index;
+    }
+  }
+  return kNoItem;
+}
+
+int BindingList::OnControlMouseMove(UINT, CPoint point) {
+  if (!enabled_ || drawn_.count == 0) {
+    return 0;
+  }
+  const auto hover = editor::FollowPointer(entries_, Contains(point), HitTest(ToLocal(point)));
+  if (hover == editor::Hover::kChanged) {
+    Repaint();
+  }
+  return hover == editor::Hover::kStayed;
+}
+
+int BindingList::OnControlLButtonDown(UINT, CPoint) {
+  if (enabled_ && editor::SelectHovered(entries_)) {
+    Repaint();
+  }
+  return 0;
+}
+
+int BindingList::OnControlLButtonUp(UINT, CPoint point) {
+  if (enabled_ && Contains(point) && editor::SelectHovered(entries_)) {
+    Notify(ReleaseCode(HoveredRect(), ToLocal(point)));
+    Repaint();
+  }
+  return 0;
+}
+
+}  // namespace Vok::detail

@@ -1,0 +1,78 @@
+// What the editors of advanced keys and their lists share: the box around a key, and hovering.
+#pragma once
+
+#include <vok/detail/item_list.h>
+
+#include "controls/keys/key_colors.h"
+#include "core/cursor.h"
+#include "core/drawing.h"
+#include "core/rounded_rect.h"
+#include "core/text_style.h"
+
+namespace Vok::editor {
+
+struct Box {
+  void Draw(Gdiplus::Graphics& g, const CRect& rect) const {
+    const RoundedRect shape(ToRectF(rect), radius, radius);
+    if (fill != kUnfilled) {
+      shape.Fill(g, fill);
+    }
+    shape.Outline(g, outline, outline_width);
+  }
+
+  void Draw(Gdiplus::Graphics& g, const CRect& rect, const TextStyle& style,
+            const CString& text) const {
+    Draw(g, rect);
+    style.Draw(g, text, rect);
+  }
+
+  static constexpr Gdiplus::ARGB kUnfilled = 0;
+
+  Gdiplus::ARGB fill;
+  Gdiplus::ARGB outline;
+  float outline_width = 1;
+  float radius = 6;
+};
+
+constexpr Gdiplus::ARGB kHotOutline = 0xFF3F4440;
+constexpr Box kSlot{0xFFF7F7F7, key_color::kOutline};
+constexpr Box kHotSlot{kSlot.fill, kHotOutline, 2};
+
+/// The selected index of a list that was emptied.
+constexpr int kCleared = -2;
+
+inline TextStyle BoxText(const VControlFont& control,
+                         Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintAntiAlias) {
+  return TextStyle(control).Style(Gdiplus::FontStyleRegular).Hint(hint).Centered();
+}
+
+template <class Item>
+bool IsHot(const detail::ItemList<Item>& items, int index) {
+  return index == items.hover() || index == items.selected();
+}
+
+enum class Hover { kStayed, kChanged, kStillNone };
+
+/// Hovers `hit`, the item under the pointer. The hand appears with the second move over an item.
+template <class Item>
+Hover FollowPointer(detail::ItemList<Item>& items, bool inside, int hit) {
+  if (inside && items.Hovered() && hit == items.hover()) {
+    ShowHandPointer();
+    return Hover::kStayed;
+  }
+  if (!inside || items.Hovered()) {
+    ShowArrowPointer();
+  }
+  return items.SetHover(inside ? hit : detail::kNoItem) ? Hover::kChanged : Hover::kStillNone;
+}
+
+/// Returns whether an item is hovered, and so now selected.
+template <class Item>
+bool SelectHovered(detail::ItemList<Item>& items) {
+  if (items.Hovered()) {
+    items.Select(items.hover());
+  }
+  return items.Hovered() != nullptr;
+}
+
+}  // namespace Vok::editor

@@ -1,0 +1,100 @@
+#include <vok/keys/key_dks_list.h>
+#include <vok/paint_manager.h>
+
+#include "controls/keys/editor_parts.h"
+
+namespace Vok {
+namespace {
+
+using editor::Box;
+
+constexpr int kMargin = 10;
+constexpr int kRowHeight = 55;
+constexpr int kWideRowGap = 5;
+constexpr int kCell = 50;  // The height of the frame, and the room for each icon and text box.
+constexpr int kCellPadding = 5;
+constexpr int kFrameShortfall = 12;
+// From the right edge.
+constexpr int kIconCells[] = {110, 55};
+constexpr int kDividers[] = {110, 60};
+
+constexpr Gdiplus::ARGB kLine = 0xFF1F2C37;
+constexpr Box kFrame{Box::kUnfilled, kLine, 2};
+constexpr Box kHotFrame{Box::kUnfilled, 0xFF19F0EA, 2};
+constexpr Box kTextBox{0xFF0F171C, kLine};
+
+constexpr int TextBoxCount(int type) {
+  return type == 1 ? 4 : type == 3 ? 2 : 1;
+}
+
+}  // namespace
+
+KeyDKSList::KeyDKSList(VObject* parent, UINT id, CRect rect, int visible, int)
+    : BindingList(parent, id, rect, visible) {}
+
+void KeyDKSList::SetCtrlType(int type) {
+  type_ = type;
+  UpdateScrollBar();
+}
+
+void KeyDKSList::SetIconFile(CString file) {
+  icons_ = detail::ImageStrip::FromSkin(file);
+}
+
+void KeyDKSList::AddItem(CString text0, CString text1, CString text2, CString text3, int value) {
+  Append({{{text0, text1, text2, text3}, value}});
+}
+
+KeyDKSList::Grid KeyDKSList::Arrangement() const {
+  return {RectAt(kMargin, 0, ViewRect().Width(), kRowHeight),
+          {0, kRowHeight + (TextBoxCount(type_) > 1 ? kWideRowGap : 0)}};
+}
+
+CRect KeyDKSList::IconRect(const CRect& row, int frame) const {
+  return ActionRect(RectAt(row.Width() - kIconCells[frame], row.top, kCell, kRowHeight));
+}
+
+UINT KeyDKSList::ReleaseCode(const CRect& rect, CPoint point) const {
+  if (IconRect(rect, 1).PtInRect(point)) {
+    return NOTIFY_ROW_ICON;
+  }
+  return IconRect(rect, 0).PtInRect(point) ? NOTIFY_ROW_ICON2 : NOTIFY_CLICK;
+}
+
+HBITMAP KeyDKSList::GetControlDropBitmap() {
+  if (!enabled_ || !entries_.Hovered() || !GetManager()) {
+    return nullptr;
+  }
+  CRect row = HoveredRect();
+  row.InflateRect(1, 1, 2, 2);
+  return GetManager()->GetDropBitmap(this, row, 0);
+}
+
+void KeyDKSList::DrawControl(HDC& dc, CRect) {
+  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect view) {
+    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    const TextStyle text = editor::BoxText(*this);
+    const Gdiplus::Pen pen(kLine);
+    DrawEntries([&](const DKS_LIST_ITEM& entry, int index, CRect row) {
+      const int y = row.top;
+      (editor::IsHot(entries_, index) ? kHotFrame : kFrame)
+          .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
+      icons_.DrawFrame(g, 0,
+                       {kMargin + (kCell - icons_.width()) / 2, y + (kCell - icons_.height()) / 2});
+      for (int box = 0; box < TextBoxCount(type_); ++box) {
+        constexpr int kSide = kCell - 2 * kCellPadding;
+        kTextBox.Draw(g, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide), text,
+                      entry.texts[box]);
+      }
+      for (const int divider : kDividers) {
+        const int x = view.Width() - divider;
+        g.DrawLine(&pen, x, y + kCellPadding, x, y + kCell - kCellPadding);
+      }
+      for (const int frame : {0, 1}) {
+        actions_.StretchFrame(g, frame, IconRect(row, frame));
+      }
+    });
+  });
+}
+
+}  // namespace Vok
