@@ -1,0 +1,54 @@
+// The lists of bindings cost the entries in view.
+#include "bench.h"
+
+namespace bench {
+namespace {
+
+constexpr Vok::CRect kRect(0, 0, 820, 400);
+constexpr Vok::CPoint kOnEntry(80, 25);
+
+void Add(Vok::KeyDKSList& list, int value) {
+  list.AddItem(L"Ctrl", L"Alt", L"Del", L"", value);
+}
+
+void Add(Vok::KeyDKSCtrlEx& list, int value) {
+  list.AddItem(L"W", 14, L"W", L"Shift", L"Ctrl", L"E", value);
+}
+
+template <class List>
+class ListWindow : public Dialog {
+ public:
+  explicit ListWindow(int entries) : Dialog(kRect.Size()), list_(new List(this, 10, kRect, 1, 1)) {
+    GetControls()->push_back(list_);
+    list_->SetManager(GetPaintManager());
+    for (int value = 0; value < entries; ++value) {
+      Add(*list_, value);
+    }
+    Repaint();
+    RequirePaints(GetSafeHwnd(), kOnEntry, [&] { Scroll(); });
+  }
+
+  void Scroll() {
+    down_ = !down_;
+    list_->OnScroll(1, down_, kOnEntry);
+    ::UpdateWindow(GetSafeHwnd());
+  }
+
+ private:
+  List* list_;
+  bool down_ = false;
+};
+
+template <class List>
+Result ManyAgainstFew() {
+  ListWindow<List> many(10'000), few(100);
+  return Compare([&] { many.Scroll(); }, [&] { few.Scroll(); });
+}
+
+const Benchmark kList("Scrolling a KeyDKSList of 10,000 rows, against 100", 1.5,
+                      ManyAgainstFew<Vok::KeyDKSList>);
+const Benchmark kGrid("Scrolling a KeyDKSCtrlEx of 10,000 entries, against 100", 1.5,
+                      ManyAgainstFew<Vok::KeyDKSCtrlEx>);
+
+}  // namespace
+}  // namespace bench

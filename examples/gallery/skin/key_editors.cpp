@@ -1,0 +1,42 @@
+// The pictures of the DKS editor and of the lists of bindings.
+#include "skin/skin.h"
+
+namespace gallery {
+namespace {
+
+constexpr Glyph kToBottom{"line 12 4 12 16; line 7 11 12 16 17 11; line 5 20 19 20"};
+constexpr Glyph kToTop{"line 12 20 12 8; line 7 13 12 8 17 13; line 5 4 19 4"};
+
+void ActionStrip(Skin& skin, const wchar_t* name, Gdiplus::ARGB color) {
+  skin.Strip(name, {20, 20}, 2, [=](Canvas& canvas, int frame) {
+    canvas.Draw(frame == 0 ? glyph::kDelete : glyph::kEdit, canvas.Bounds(), color);
+  });
+}
+
+const SkinFamily kKeyEditors([](Skin& skin) {
+  constexpr std::pair<const wchar_t*, Glyph> kStages[] = {
+      {L"icon\\dks_key_down.png", glyph::kArrowDown},
+      {L"icon\\dks_key_bottom.png", kToBottom},
+      {L"icon\\dks_key_up.png", glyph::kArrowUp},
+      {L"icon\\dks_key_top.png", kToTop}};
+  for (const auto& stage : kStages) {
+    skin.Picture(stage.first, {30, 30},
+                 [&](Canvas& canvas) { canvas.Draw(stage.second, canvas.Centered(24), kHover); });
+  }
+  skin.Picture(L"icon\\dks_key_add.png", {30, 30}, [](Canvas& canvas) {
+    canvas.Box(canvas.Centered(24), 12, kWhite, kTextMuted);
+    canvas.Draw(glyph::kAdd, canvas.Centered(16), kOutline);
+  });
+
+  skin.Icon(L"img_binding_macro.png", glyph::kBolt, 24, kAccent);
+  ActionStrip(skin, L"img_binding_actions.png", kTextMuted);
+  ActionStrip(skin, L"img_binding_actions_dark.png", kHover);
+  skin.Strip(L"img_binding_types.png", {44, 20}, 6, [](Canvas& canvas, int frame) {
+    constexpr const wchar_t* kNames[] = {L"DKS", L"MT", L"TGL", L"RS", L"SOCD", L"END"};
+    canvas.Box(canvas.Bounds(), 5, kAccentDeep);
+    canvas.Text(kNames[frame], canvas.Bounds(), 11, kWhite, Gdiplus::FontStyleBold);
+  });
+});
+
+}  // namespace
+}  // namespace gallery
