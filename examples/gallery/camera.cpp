@@ -131,6 +131,11 @@ void Camera::Drag(Vok::CPoint from, Vok::CPoint to) {
   // An OLE drag keeps this thread in its own loop until the button is released.
   std::atomic<bool> released = false;
   std::jthread hand([&] {
+    // Only a small move starts an OLE drag, and the first may just serve as the reference.
+    for (const Vok::CPoint nudged : {from + Vok::CPoint(1, 0), from}) {
+      MoveTo(nudged);
+      Sleep(kReactionTime);
+    }
     constexpr int kSteps = 12;
     for (int step = 1; step <= kSteps; ++step) {
       MoveTo({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});

@@ -12,7 +12,7 @@ class BindingsPage : public Page {
  public:
   void OnNotify(UINT id, UINT code, WPARAM, LPARAM) override {
     auto* list = dynamic_cast<Vok::detail::BindingList*>(window().GetControl(id));
-    if (!list || id < kFirstId) {
+    if (!list) {
       return;
     }
     if (code == Vok::NOTIFY_ROW_ICON2) {
@@ -42,23 +42,23 @@ class BindingsPage : public Page {
 
   void Build() override {
     const CRect macros = AddCard(At(0, 0, kPageWidth, 324), L"KeyDKSList");
-    AddList(kChordsId, 1, At(macros, -10, 0, 392, 240), L"Type 1: up to four keys",
+    AddList(kChordsId, 1, At(macros, -10, 0, 392, 238), L"Type 1: up to four keys",
             {{L"Ctrl", L"Shift", L"Alt", L"S"},
              {L"Ctrl", L"Alt", L"Del", L""},
              {L"Win", L"Shift", L"S", L""},
              {L"Ctrl", L"Shift", L"Esc", L""},
              {L"Ctrl", L"Shift", L"T", L""},
              {L"Win", L"Ctrl", L"D", L""}});
-    AddList(kPairsId, 3, At(macros, 404, 0, 310, 240), L"Type 3: two keys",
+    AddList(kPairsId, 3, At(macros, 404, 0, 310, 238), L"Type 3: two keys",
             {{L"Ctrl", L"C"}, {L"Ctrl", L"V"}, {L"Alt", L"Tab"}, {L"Win", L"L"}});
-    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 240), L"Type 5: one key",
+    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 238), L"Type 5: one key",
             {{L"F13"}, {L"F14"}, {L"Esc"}, {L"End"}});
 
     const CRect advanced = AddCard(At(0, 340, kPageWidth - 206, 300), L"KeyDKSCtrlEx");
     AddAdvancedKeys(advanced);
 
     const CRect host = AddCard(At(kPageWidth - 190, 340, 190, 300), L"Icons");
-    AddCaption(At(host, 0, 0, host.Width(), 84),
+    AddCaption(At(host, 0, 0, host.Width(), 50),
                L"The bin deletes a row.\nThe pencil asks the\nhost to edit it.");
     status_ = AddCaption(At(macros, 508, -32, 500, kCaptionHeight), L"");
     status_->SetAlignment(DT_RIGHT);

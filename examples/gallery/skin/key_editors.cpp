@@ -31,10 +31,12 @@ const SkinFamily kKeyEditors([](Skin& skin) {
   skin.Icon(L"img_binding_macro.png", glyph::kBolt, 24, kAccent);
   ActionStrip(skin, L"img_binding_actions.png", kTextMuted);
   ActionStrip(skin, L"img_binding_actions_dark.png", kHover);
-  skin.Strip(L"img_binding_types.png", {44, 20}, 6, [](Canvas& canvas, int frame) {
+  // An entry draws its type's icon below the middle, so the frames have room under the badge.
+  skin.Strip(L"img_binding_types.png", {44, 28}, 6, [](Canvas& canvas, int frame) {
     constexpr const wchar_t* kNames[] = {L"DKS", L"MT", L"TGL", L"RS", L"SOCD", L"END"};
-    canvas.Box(canvas.Bounds(), 5, kAccentDeep);
-    canvas.Text(kNames[frame], canvas.Bounds(), 11, kWhite, Gdiplus::FontStyleBold);
+    const Gdiplus::RectF badge(0, 0, 44, 20);
+    canvas.Box(badge, 5, kAccentDeep);
+    canvas.Text(kNames[frame], badge, 11, kWhite, Gdiplus::FontStyleBold);
   });
 });
 

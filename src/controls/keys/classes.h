@@ -3,11 +3,10 @@
 
 #include <vok/keys/choice_lists.h>
 #include <vok/keys/func_lists.h>
-#include <vok/keys/key_func_control.h>
-#include <vok/keys/key_func_ctrl.h>
 #include <vok/keys/key_dks_ctrl.h>
 #include <vok/keys/key_dks_list.h>
 #include <vok/keys/key_func_control.h>
+#include <vok/keys/key_func_ctrl.h>
 #include <vok/keys/key_slot_ctrl.h>
 #include <vok/keys/key_stroke_ctrl.h>
 #include <vok/keys/key_test_views.h>
