@@ -58,6 +58,9 @@
 #include <vok/scroll.h>
 #include <vok/shadow.h>
 #include <vok/string.h>
+#include <vok/text/combo_box.h>
+#include <vok/text/combo_list.h>
 #include <vok/text/list_box.h>
+#include <vok/text/list_box_ex.h>
 #include <vok/timer.h>
 #include <vok/window.h>

@@ -50,9 +50,9 @@ class VOK_API RowPanel : public ScrollingPanel {
   int ContentHeight() const override;
 
   /// Where the editor lies in a row. Both are in window coordinates.
-  virtual CRect EditRect(const CRect& row) const = 0;
+  virtual CRect EditRect(const CRect& row) const { return row; }
   /// Sets the editor's options, once, before it is first shown.
-  virtual void SetUpEditor(CEditWindow& editor) const = 0;
+  virtual void SetUpEditor(CEditWindow&) const {}
 
   /// In window coordinates, without the gap.
   CRect RowRect(int row) const;
@@ -67,7 +67,7 @@ class VOK_API RowPanel : public ScrollingPanel {
   void ScrollToTop();
   void ScrollToEnd();
 
-  int edit_enabled_ = 1;
+  int edit_enabled_ = 1;  ///< A list that clears it for good needs none of the editing hooks.
 
  private:
   template <class Item>
@@ -109,9 +109,9 @@ class RowList : public RowPanel {
   virtual void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Item& item, int row,
                        const CRect& rect) const = 0;
   /// What the editor starts with.
-  virtual CString EditText(const Item& item) const = 0;
+  virtual CString EditText(const Item&) const { return {}; }
   /// Takes what was typed into the item, and returns whether that changed it.
-  virtual bool CommitEdit(Item& item, const CString& text) const = 0;
+  virtual bool CommitEdit(Item&, const CString& /*text*/) const { return false; }
 
   /// Inserts before a row, or appends for kNoItem, and repaints. Returns the index of the last
   /// row, or kNoItem for any other `index`.

@@ -19,10 +19,6 @@ constexpr int kTextMargin = 6;
 constexpr int kMultiLineMargin = 5;
 constexpr int kIconMargin = 9;
 
-constexpr int LineHeight(int font_size) {
-  return font_size == 10 ? 14 : font_size == 12 ? 18 : font_size;
-}
-
 }  // namespace
 
 class CEditWnd : public FieldEdit<VEdit> {
@@ -134,8 +130,8 @@ CRect VEdit::CalcTextRect(int recompute) {
   text_rect_ = GetRect();
   text_rect_.DeflateRect(kTextMargin, multi_line_ ? kMultiLineMargin : 0);
   if (!multi_line_) {
-    text_rect_.top += (text_rect_.Height() - LineHeight(font_size_)) / 2;
-    text_rect_.bottom = text_rect_.top + LineHeight(font_size_);
+    text_rect_.top += (text_rect_.Height() - EditLineHeight(font_size_)) / 2;
+    text_rect_.bottom = text_rect_.top + EditLineHeight(font_size_);
   }
   if (icon_) {
     text_rect_.right -= kTextMargin + icon_.frame_width();

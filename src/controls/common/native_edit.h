@@ -11,6 +11,11 @@ inline constexpr wchar_t kDefaultPasswordChar = 0xA1F1;
 /// The back colour that leaves an edit window's colours to the system.
 inline constexpr COLORREF kSystemEditColors = 0xFFFFFFFF;
 
+/// The height of a field's one line of text.
+constexpr int EditLineHeight(int font_size) {
+  return font_size == 10 ? 14 : font_size == 12 ? 18 : font_size;
+}
+
 /// The stock GUI font in `face`. `height` counts as in a LOGFONT, `font_style` as in GDI+.
 detail::UniqueFont MakeEditFont(const CString& face, int height, int font_style);
 

@@ -1,7 +1,10 @@
 // The text, list and tab controls that the factories make.
 #pragma once
 
+#include <vok/text/combo_box.h>
+#include <vok/text/combo_list.h>
 #include <vok/text/list_box.h>
+#include <vok/text/list_box_ex.h>
 
 #include <initializer_list>
 
@@ -10,7 +13,11 @@
 namespace Vok {
 
 const std::initializer_list<ControlClass> kTextClasses = {
+    Row<CComboBoxList, kAlwaysEnabled>(L"CComboBoxList", kWindowFactory),
+    Row<VComboBox>(L"VComboBox"),
+    Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
     Row<VListBox>(L"VListBox"),
+    Row<VListBoxEx, kAlwaysEnabled>(L"VListBoxEx", kPanelFactory),
 };
 
 }  // namespace Vok

@@ -1,0 +1,162 @@
+#include <vok/render.h>
+#include <vok/text/list_box_ex.h>
+
+#include "core/cursor.h"
+#include "core/drawing.h"
+#include "core/scroll_geometry.h"
+#include "core/text_style.h"
+
+namespace Vok {
+namespace {
+
+using detail::kNoItem;
+
+constexpr int kCellRadius = 3;
+constexpr Gdiplus::ARGB kCellBorder = 0xFFA0A0A0;
+constexpr Gdiplus::ARGB kCellFill = 0xFFE8E8E8;
+constexpr Gdiplus::ARGB kLitFill = 0xFF3F4440;
+constexpr Gdiplus::ARGB kLitText = 0xFFE6E6E6;
+
+}  // namespace
+
+/// In control coordinates.
+struct VListBoxEx::Grid {
+  int count;
+  int columns;
+  int pitch;
+  CSize cell;
+  RowLayout rows;
+
+  int FirstIn(int row) const { return std::min(Scale(row, columns, 1), count); }
+
+  CRect CellRect(int index) const {
+    return RectAt(index % columns * pitch, rows.RowRect(index / columns).top, cell.cx, cell.cy);
+  }
+
+  int CellAt(CPoint point) const {
+    const int row = rows.RowAt(point);
+    if (row == kNoItem) {
+      return kNoItem;
+    }
+    const int index = FirstIn(row) + std::min<int>(point.x / pitch, columns - 1);
+    return index < count && CellRect(index).PtInRect(point) ? index : kNoItem;
+  }
+};
+
+VListBoxEx::VListBoxEx(VObject* parent, UINT id, CRect rect, int visible, int enabled)
+    : ScrollingPanel(parent, id, rect, visible) {
+  VPanel::SetControlEnabled(enabled);
+}
+
+void VListBoxEx::AddItem(LPCWSTR text, int data, LPCWSTR icon) {
+  items_.Append(
+      {text, data, icon && *icon ? detail::ImageStrip::FromSkin(icon) : detail::ImageStrip()});
+}
+
+int VListBoxEx::SetItemText(int index, LPCWSTR text) {
+  return items_.Set(index, &ListBoxExItem::text, text);
+}
+
+void VListBoxEx::SetAllItemHeight(int height) {
+  content_height_ = height;
+  UpdateScrollBar();
+  Repaint();
+}
+
+void VListBoxEx::ClearList() {
+  items_.Clear();
+  painted_count_ = 0;
+  Repaint();
+}
+
+void VListBoxEx::SetSelectItem(int index) {
+  if (items_.Select(index)) {
+    Repaint();
+  }
+}
+
+void VListBoxEx::SetCurData(int data) {
+  if (const int index = items_.Find(&ListBoxExItem::data, data); index != kNoItem) {
+    items_.Select(index);
+  }
+  Repaint();
+}
+
+// A cell that would end exactly at the right edge starts the next row.
+VListBoxEx::Grid VListBoxEx::Layout(int count) const {
+  const CSize view = ViewRect().Size();
+  const int pitch = std::max<int>(cell_.cx + gap_.cx, 1);
+  const int columns = std::max<int>(view.cx - cell_.cx - 1, 0) / pitch + 1;
+  const int rows = (count + columns - 1) / columns;
+  return {count, columns, pitch, cell_, {rows, cell_.cy + gap_.cy, ContentOffset(), view}};
+}
+
+void VListBoxEx::DrawControl(HDC& dc, CRect) {
+  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect face) {
+    g.SetClip(ToRect({0, 0, face.right, std::max(content_height_, 0)}));
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const TextStyle text = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
+    const TextStyle lit_text = text.Color(kLitText);
+
+    const detail::Guard guard(items_.lock());
+    painted_count_ = items_.size();
+    const Grid grid = Layout(painted_count_);
+    const int end = grid.FirstIn(grid.rows.end());
+    for (int index = grid.FirstIn(grid.rows.first()); index < end; ++index) {
+      const bool lit = index == items_.hover() || index == items_.selected();
+      const Gdiplus::RectF cell = ToRectF(grid.CellRect(index));
+      VRender::DrawRoundRectange(g, cell.X, cell.Y, cell.Width, cell.Height, kCellRadius,
+                                 kCellBorder, 1, lit ? kLitFill : kCellFill);
+      (lit ? lit_text : text).Draw(g, items_.At(index)->text, cell);
+    }
+  });
+}
+
+bool VListBoxEx::TrackHover(CPoint point) {
+  const bool changed = items_.SetHover(Layout(painted_count_).CellAt(ToLocal(point)));
+  if (changed) {
+    Repaint();
+  }
+  return changed;
+}
+
+int VListBoxEx::OnControlMouseMove(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  const bool changed = TrackHover(point);
+  const bool on_cell = items_.hover() != kNoItem;
+  on_cell ? ShowHandPointer() : ShowArrowPointer();
+  return changed || !on_cell;
+}
+
+int VListBoxEx::OnControlLButtonDown(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  TrackHover(point);
+  if (items_.hover() != kNoItem) {
+    items_.Select(items_.hover());
+    Repaint();
+  }
+  return 1;
+}
+
+int VListBoxEx::OnControlLButtonUp(UINT, CPoint point) {
+  if (!enabled_) {
+    return 0;
+  }
+  if (Contains(point) && items_.hover() != kNoItem) {
+    Notify(NOTIFY_CLICK, 0, items_.selected());
+  }
+  return 1;
+}
+
+int VListBoxEx::OnControlScroll(int bar, UINT down, CPoint point) {
+  if (ScrollingPanel::OnControlScroll(bar, down, point)) {
+    TrackHover(point);
+  }
+  return 1;
+}
+
+}  // namespace Vok
