@@ -30,6 +30,16 @@ class ListWindow : public Dialog {
     Require(list_->GetItemCount() == rows, "rows are missing");
   }
 
+  /// Drags the thumb to the end, and returns the row that a click at the bottom then selects.
+  int ClickLastRow() {
+    list_->GetScrollVertical()->MoveRange(kSize.cy);
+    UpdateWindow(GetSafeHwnd());
+    const Vok::CPoint bottom(kPointer.x, kSize.cy - 1);
+    list_->OnLButtonDown(MK_LBUTTON, bottom);
+    list_->OnLButtonUp(0, bottom);
+    return list_->GetCurSel();
+  }
+
   /// One notch, down and up in turns.
   void Scroll() {
     down_ = !down_;
@@ -46,7 +56,9 @@ class ListWindow : public Dialog {
 
 const Benchmark kScroll("Scrolling a list of 100,000 rows, against 100", 1.5, [] {
   ListWindow many(100'000), few(100);
-  return Compare([&] { many.Scroll(); }, [&] { few.Scroll(); });
+  const Result result = Compare([&] { many.Scroll(); }, [&] { few.Scroll(); });
+  Require(many.ClickLastRow() == 99'999, "the last row is out of reach");
+  return result;
 });
 
 const Benchmark kFill("Filling a list with 100,000 rows, against 10,000", 15, [] {

@@ -83,6 +83,7 @@ class VOK_API RowPanel : public ScrollingPanel {
   virtual bool WriteRow(int row, const CString& text) = 0;
 
   CRect RowArea() const;
+  void RowInserted();
   void RowsChanged();
   void ScrollTo(int position);
   void Reveal(int row);
@@ -92,6 +93,7 @@ class VOK_API RowPanel : public ScrollingPanel {
 
   RowShape shape_;
   std::atomic<bool> painted_ = false;
+  std::atomic<bool> awaits_paint_ = false;
   std::atomic<int> editing_row_ = kNoItem;
   std::unique_ptr<CEditWindow> editor_;
 };
@@ -126,7 +128,7 @@ class RowList : public RowPanel {
       items_.Insert(index, std::move(item));
       editing_row_ += editing_row_ >= index;
     }
-    RowsChanged();
+    RowInserted();
     return items_.size() - 1;
   }
 

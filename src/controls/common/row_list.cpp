@@ -39,6 +39,7 @@ int RowPanel::RowAt(CPoint point) const {
 
 void RowPanel::DrawControl(HDC& dc, CRect) {
   painted_ = true;
+  awaits_paint_ = false;
   PaintCached(dc, RowArea(), [&](Gdiplus::Graphics& g, CRect face) {
     const RowLayout layout{RowCount(), shape_.height, ContentOffset(), face.Size()};
     const TextStyle text =
@@ -91,6 +92,15 @@ void RowPanel::SetControlRect(CRect rect) {
 void RowPanel::SetRowHeight(int height) {
   shape_.height = height;
   UpdateScrollBar();
+  FollowEdit();
+}
+
+// A repaint request costs far more than a row, and one does for all rows up to the next paint.
+void RowPanel::RowInserted() {
+  UpdateScrollBar();
+  if (!awaits_paint_.exchange(visible_ && GetManager())) {
+    Repaint();
+  }
   FollowEdit();
 }
 

@@ -70,6 +70,14 @@ TEST_P(ListBoxTest, KeepsRowsAndShowsTheBarWhenTheyDoNotFit) {
   EXPECT_THAT(window.notifications(), IsEmpty());
 }
 
+TEST_P(ListBoxTest, RowsAddedBetweenTwoPaintsCostOneRepaint) {
+  Fill(1);
+  window.repaints();
+  Fill(3);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{kId, 1}));
+  EXPECT_GT(window.Capture().CountOtherThan({20, 106, 100, 138}, TestWindow::kBack), 0);
+}
+
 TEST_P(ListBoxTest, ButtonsReportTheRowAndHighlightIt) {
   constexpr Gdiplus::ARGB kPlainIcon = 0xFFFF0000, kSelectedIcon = 0xFF00FF00;
   WriteSkinStrip(L"list_box_icon.png", {6, 6}, {kPlainIcon, kSelectedIcon});
