@@ -21,24 +21,24 @@ namespace Vok {
 
 const std::initializer_list<ControlClass> kKeyClasses = {
     Row<CKeyTestCtrl, kAlwaysEnabled>(L"CKeyTestCtrl", kPanelFactory),
+    Row<KeyDKSCtrl, kAlwaysEnabled>(L"KeyDKSCtrl"),
+    Row<KeyDKSCtrlEx, kAlwaysEnabled>(L"KeyDKSCtrlEx", kPanelFactory),
+    Row<KeyDKSList, kAlwaysEnabled>(L"KeyDKSList"),
     Row<KeyFuncControl2>(L"KeyFuncControl2", kWindowFactory),
     Row<KeyFuncControl>(L"KeyFuncControl", kPanelFactory),
     Row<KeyFuncCtrl>(L"KeyFuncCtrl"),
     Row<KeyFuncType, kAlwaysEnabled>(L"KeyFuncType"),
     Row<KeyFuncValue, kAlwaysEnabled>(L"KeyFuncValue"),
     Row<KeyLayerCtrl, kAlwaysEnabled>(L"KeyLayerCtrl", kPanelFactory),
+    Row<KeyMTCtrl, kAlwaysEnabled>(L"KeyMTCtrl"),
     Row<KeyMenuFuncType, kAlwaysEnabled>(L"KeyMenuFuncType"),
+    Row<KeySOCDCtrl, kAlwaysEnabled>(L"KeySOCDCtrl"),
     Row<KeyStrokeCtrl, kAlwaysEnabled>(L"KeyStrokeCtrl"),
     Row<KeyTypeTab, kAlwaysEnabled>(L"KeyTypeTab"),
     Row<KeyValueList, kAlwaysEnabled>(L"KeyValueList"),
     Row<KeyboardCtrl>(L"KeyboardCtrl"),
     Row<KeyboardTestCtrl>(L"KeyboardTestCtrl"),
     Row<TachyonCtrl, kAlwaysEnabled>(L"TachyonCtrl"),
-    Row<KeyDKSCtrl, kAlwaysEnabled>(L"KeyDKSCtrl"),
-    Row<KeyDKSCtrlEx, kAlwaysEnabled>(L"KeyDKSCtrlEx", kPanelFactory),
-    Row<KeyDKSList, kAlwaysEnabled>(L"KeyDKSList"),
-    Row<KeyMTCtrl, kAlwaysEnabled>(L"KeyMTCtrl"),
-    Row<KeySOCDCtrl, kAlwaysEnabled>(L"KeySOCDCtrl"),
 };
 
 }  // namespace Vok

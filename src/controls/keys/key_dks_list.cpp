@@ -1,7 +1,7 @@
 #include <vok/keys/key_dks_list.h>
-#include <vok/paint_manager.h>
 
 #include "controls/keys/editor_parts.h"
+#include "controls/keys/tiles.h"
 
 namespace Vok {
 namespace {
@@ -62,12 +62,12 @@ UINT KeyDKSList::ReleaseCode(const CRect& rect, CPoint point) const {
 }
 
 HBITMAP KeyDKSList::GetControlDropBitmap() {
-  if (!enabled_ || !entries_.Hovered() || !GetManager()) {
+  if (!enabled_ || !entries_.Hovered()) {
     return nullptr;
   }
   CRect row = HoveredRect();
   row.InflateRect(1, 1, 2, 2);
-  return GetManager()->GetDropBitmap(this, row, 0);
+  return tile::DragPicture(*this, row);
 }
 
 void KeyDKSList::DrawControl(HDC& dc, CRect) {
