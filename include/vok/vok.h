@@ -28,6 +28,8 @@
 #include <vok/device/device.h>
 #include <vok/device/dpi_control.h>
 #include <vok/device/image_view.h>
+#include <vok/device/profile_list.h>
+#include <vok/device/record_list.h>
 #include <vok/device/text_area.h>
 #include <vok/dialog.h>
 #include <vok/drag_drop.h>
