@@ -92,7 +92,7 @@ class ChecksPage : public Page {
   void AddStates() {
     AddRow(L"CCheckButton", kWidth, [&](CRect rect) {
       return AddOption<Vok::CCheckButton>(L"CCheckButton", kNoId, rect, L"Sync",
-                                          L"btn_check_box.png");
+                                          L"btn_checkbox.png");
     });
     AddRow(L"CRadioButton", kWidth, [&](CRect rect) { return AddRadio(kNoId, rect, L"Wired"); });
     AddRow(L"CSelectButton", kWidth, [&](CRect rect) { return AddSelect(kNoId, rect, L"Office"); });

@@ -78,7 +78,8 @@ class DevicesPage : public Page {
 
   void AddPictures(const CRect& area) {
     const auto add = [&](CRect rect, const Device& device, bool available, const wchar_t* caption) {
-      auto* picture = Create<Vok::CDeviceCtrl>(L"CDeviceCtrl", kNoId, rect, device.name);
+      auto* picture = Create<Vok::CDeviceCtrl>(L"CDeviceCtrl", kNoId, rect);
+      picture->SetTitle(device.name);
       Require(picture->SetImage(device.Picture(available), 1), "loading a device's picture");
       picture->SetDeviceStatus(available);
       AddCaptionBelow(rect, caption);
@@ -86,7 +87,7 @@ class DevicesPage : public Page {
     };
     add(At(area, 0, 0, 240, 146), kDevices[0], true, L"Available");
     add(At(area, 256, 0, 240, 146), kDevices[1], false, L"Not available");
-    auto* card = add(At(area, 548, 16, 460, 130), kDevices[2], true, L"Wide card");
+    auto* card = add(At(area, 548, 0, 460, 146), kDevices[2], true, L"Wide card");
     card->SetBackColor(0x14FFFFFF);
     card->SetShowMode(1);
   }

@@ -32,7 +32,7 @@ void DrawCheckStrip(Skin& skin, const wchar_t* name, float radius, Glyph mark) {
 }
 
 const SkinFamily kChecks([](Skin& skin) {
-  DrawCheckStrip(skin, L"btn_check_box.png", 4, glyph::kCheck);
+  DrawCheckStrip(skin, L"btn_checkbox.png", 4, glyph::kCheck);
   DrawCheckStrip(skin, L"btn_radio.png", 9, {"dot 12 12 5.5"});
   skin.Strip(L"btn_select.png", {20, 20}, kStateCount, [](Canvas& canvas, int state) {
     canvas.Draw(glyph::kUser, canvas.Bounds(), kGlyphColors[state]);

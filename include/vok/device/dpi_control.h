@@ -7,7 +7,7 @@
 namespace Vok {
 
 /// One DPI stage of a mouse: the title, the DPI value on a strip of two frames (normal, current), a
-/// check box (id 30) and a colour swatch (id 31), both from "btn_checkbox.png". An untitled stage
+/// check box (id 30) from "btn_checkbox.png" and a colour swatch (id 31). An untitled stage
 /// shows no value either. A press beside the two buttons makes the stage the current one among its
 /// siblings of the same group name, and tells nobody. No factory makes this class.
 ///

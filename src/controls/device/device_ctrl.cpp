@@ -1,5 +1,6 @@
 #include <vok/device/device.h>
 
+#include "controls/device/picture_file.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
 
@@ -22,7 +23,7 @@ CDeviceCtrl::CDeviceCtrl(VObject* parent, UINT id, CRect rect, int visible, int 
 }
 
 int CDeviceCtrl::SetImage(LPCWSTR path, int frames) {
-  image_ = detail::ImageStrip::FromFile(path, frames);
+  image_ = LoadDetached(path, frames);
   SetImageCount(frames);
   Repaint();
   return static_cast<bool>(image_);

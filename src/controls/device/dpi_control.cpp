@@ -10,7 +10,6 @@ constexpr UINT kCheckId = 30;
 constexpr UINT kColorId = 31;
 constexpr LPARAM kFromCheck = 1;
 constexpr LPARAM kFromColor = 2;
-constexpr wchar_t kButtonStrip[] = L"btn_checkbox.png";
 
 constexpr int kTitleTop = 10;
 constexpr int kLineHeight = 20;
@@ -24,10 +23,9 @@ constexpr int kSwatchWidth = 20;
 constexpr Gdiplus::ARGB kCurrentValueColor = 0xFECA5180;
 
 template <class Button>
-Button* AddChecked(VPanel& stage, LPCWSTR class_name, UINT id, int frames) {
+Button* AddChecked(VPanel& stage, LPCWSTR class_name, UINT id) {
   auto* button = dynamic_cast<Button*>(stage.CreateControl(class_name, id, {}, L"", 1, 1));
   if (button) {
-    button->SetImage(kButtonStrip, frames);
     button->SetCheck(1);
   }
   return button;
@@ -39,17 +37,21 @@ DPIControl::DPIControl(VObject* parent, UINT id, CRect rect, int visible)
     : VPanel(parent, id, rect, visible) {}
 
 void DPIControl::InitControl(PaintManager* manager) {
-  // A host may call this without SetManager, and the buttons need the manager for their images.
+  // A host may call this without SetManager, and the check box needs the manager for its image.
   if (manager != GetManager()) {
     SetManager(manager);
     return;
   }
   VPanel::InitControl(manager);
   if (!check_button_) {
-    check_button_ = AddChecked<CCheckButton>(*this, L"CCheckButton", kCheckId, 8);
+    check_button_ = AddChecked<CCheckButton>(*this, L"CCheckButton", kCheckId);
   }
+  if (check_button_) {
+    check_button_->SetImage(L"btn_checkbox.png", 8);
+  }
+  // The swatch gets no image, as it would show that in place of its colour.
   if (!color_button_) {
-    color_button_ = AddChecked<CColorButton>(*this, L"CColorButton", kColorId, 4);
+    color_button_ = AddChecked<CColorButton>(*this, L"CColorButton", kColorId);
   }
   SetControlRect(GetRect());
 }

@@ -40,8 +40,8 @@ std::vector<std::byte> EncodeOpaquePng(const detail::Surface& surface) {
 
 }  // namespace
 
-detail::ImageStrip LoadDetached(const CString& path) {
-  return detail::ImageStrip(detail::UniqueImage(VRender::LoadImageFromFileEx(path, 0, 0)));
+detail::ImageStrip LoadDetached(const CString& path, int frames) {
+  return detail::ImageStrip(detail::UniqueImage(VRender::LoadImageFromFileEx(path, 0, 0)), frames);
 }
 
 bool SaveOpaquePng(const CString& path, CSize size,

@@ -76,10 +76,12 @@ TEST_P(DeviceTest, PressedStageBecomesTheCurrentOneOfItsGroup) {
 }
 
 TEST_P(DeviceTest, StageRepeatsItsButtonsNotificationsUnderItsOwnId) {
+  WriteSkinStrip(L"btn_checkbox.png", {16, 16}, std::vector(8, kBlue));
   auto* stage = window.Add<DPIControl>(kId, {0, 0, 110, 60});
   stage->SetRect(100, 100, 110, 60);
   stage->SetColor(RGB(1, 2, 3));
-  EXPECT_EQ(static_cast<CColorButton*>(stage->GetControl(31))->GetColor(), RGB(1, 2, 3));
+  EXPECT_EQ(window.Pixel({110, 145}), kBlue);
+  EXPECT_EQ(window.Pixel({200, 145}), 0xFF010203);
   mouse.Click({110, 145});
   mouse.Press({200, 145});
   EXPECT_THAT(window.notifications(),
