@@ -230,6 +230,7 @@ class VOK_API VControl : public VObject {
   /// Caches `columns` looks side by side and copies column `shown`, so that a change of state
   /// renders nothing.
   void PaintColumns(HDC dc, int columns, int shown, const RenderColumn& render);
+  void PaintColumns(HDC dc, const CRect& area, int columns, int shown, const RenderColumn& render);
 
   /// When visible, has the control rendered again.
   void Repaint() { UpdateControl(1, 0); }
@@ -297,7 +298,6 @@ class VOK_API VControl : public VObject {
   int Press(UINT flags, CPoint point, MouseHandler dispatch, MouseHandler hook);
   int Release(UINT flags, CPoint point, MouseHandler dispatch, MouseHandler hook);
   void OfferTooltip(UINT flags, CPoint point);
-  void PaintColumns(HDC dc, const CRect& area, int columns, int shown, const RenderColumn& render);
 
   std::atomic<VObject*> parent_ = nullptr;
   VControl* parent_control_ = nullptr;  // The parent, unless that is a window.

@@ -54,6 +54,8 @@ class VOK_API VControlFont : public VControl {
   Gdiplus::FontStyle GetFontStyle() const { return font_style_; }
   void SetTextRenderingHint(Gdiplus::TextRenderingHint hint) { text_hint_ = hint; }
   void SetImageCount(int frames);
+  /// The size of one frame of the image.
+  CSize GetImageSize() const { return image_.frame_size(); }
   /// Empty unless a derived control fills it.
   LPCWSTR GetImagePath() const { return image_path_; }
 

@@ -15,6 +15,8 @@
 
 namespace Vok {
 
+class VRichEdit;
+
 namespace detail {
 class Background;
 class ControlTimers;
@@ -187,6 +189,17 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   using VTimer::OnVTimer;
   void OnVTimer(UINT id) override;
 
+  // The caret of a rich edit in a layered window, where the system's own would not show.
+
+  int CreateCaret(HBITMAP bitmap, int width, int height);
+  int ShowCaret(int show);
+  /// Also moves the system's caret, for the input method. Returns 0 when there is none.
+  int SetCaretPos(VRichEdit* owner, int x, int y);
+  /// Null once that control has been removed.
+  VRichEdit* GetCurrentCaretObject() const;
+  /// Stops the blinking instead when the owner or the window has lost the focus.
+  void DrawCaret(HDC dc, const CRect& paint);
+
   // Toast, tooltip and balloon.
 
   /// Shows `text` in a grey box for two seconds, then fades it out.
@@ -267,6 +280,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   void ForgetRetiredControls();
   bool Compose(const CRect& client, const CRect& update);
   void MarkAllStale();
+  void LightCaret(bool lit);
 
   bool Press(UINT flags, CPoint point, bool left);
   int ReleaseButton(UINT flags, CPoint point, MouseHandler dispatch);
@@ -310,6 +324,11 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   std::atomic<UINT> tick_id_ = 0;
   detail::Lock tick_lock_;  // Guards the vector only; clients are called without it.
   std::vector<detail::WeakPtr<VControl>> tick_clients_;
+
+  detail::WeakPtr<VControl> caret_owner_;
+  CRect caret_rect_;
+  bool caret_shown_ = false;
+  bool caret_lit_ = false;  // The half of the blink in which it is drawn.
 
   std::unique_ptr<detail::Toast> toast_;
   std::unique_ptr<detail::Tooltip> tooltip_;

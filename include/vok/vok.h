@@ -64,5 +64,8 @@
 #include <vok/text/combo_list.h>
 #include <vok/text/list_box.h>
 #include <vok/text/list_box_ex.h>
+#include <vok/text/rich_edit.h>
+#include <vok/text/rich_fields.h>
+#include <vok/text/tab_ctrl.h>
 #include <vok/timer.h>
 #include <vok/window.h>

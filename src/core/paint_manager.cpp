@@ -52,6 +52,7 @@ void PaintManager::Init(HWND window, VWindow* owner) {
 void PaintManager::DestroyData() {
   VTimer::KillTimer();
   ClearTimers();
+  ShowCaret(0);
   RevokeDropWindow();
   ClearAllControls();
   ClearImgResInfo();

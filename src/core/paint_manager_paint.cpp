@@ -110,6 +110,7 @@ bool PaintManager::Compose(const CRect& client, const CRect& update) {
   if (!alive || !canvas_) {
     return false;
   }
+  DrawCaret(dc, paint);
   if (layered_) {
     MakeGdiPixelsOpaque(canvas_);
   }

@@ -29,6 +29,10 @@ void PaintManager::ClearTimers() {
 }
 
 void PaintManager::OnTimer(UINT id) {
+  if (id == TIMER_CARET_BLINK) {
+    LightCaret(!caret_lit_);
+    return;
+  }
   if (toast_->OnTimer(id)) {
     return;
   }

@@ -5,6 +5,8 @@
 #include <vok/text/combo_list.h>
 #include <vok/text/list_box.h>
 #include <vok/text/list_box_ex.h>
+#include <vok/text/rich_fields.h>
+#include <vok/text/tab_ctrl.h>
 
 #include <initializer_list>
 
@@ -12,12 +14,20 @@
 
 namespace Vok {
 
+// clang-format off
 const std::initializer_list<ControlClass> kTextClasses = {
     Row<CComboBoxList, kAlwaysEnabled>(L"CComboBoxList", kWindowFactory),
     Row<VComboBox>(L"VComboBox"),
     Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
     Row<VListBox>(L"VListBox"),
     Row<VListBoxEx, kAlwaysEnabled>(L"VListBoxEx", kPanelFactory),
+    Row<CSpinButton>(L"CSpinButton"),
+    Row<VEditEx>(L"VEditEx"),
+    Row<VListBox>(L"VListBox"),
+    Row<VRichEdit>(L"VRichEdit"),
+    Row<VTabCtrl>(L"VTabCtrl"),
+    Row<VTabLayout>(L"VTabLayout"),
 };
+// clang-format on
 
 }  // namespace Vok
