@@ -17,13 +17,12 @@ namespace Vok {
 // clang-format off
 const std::initializer_list<ControlClass> kTextClasses = {
     Row<CComboBoxList, kAlwaysEnabled>(L"CComboBoxList", kWindowFactory),
-    Row<VComboBox>(L"VComboBox"),
-    Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
-    Row<VListBox>(L"VListBox"),
-    Row<VListBoxEx, kAlwaysEnabled>(L"VListBoxEx", kPanelFactory),
     Row<CSpinButton>(L"CSpinButton"),
+    Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
+    Row<VComboBox>(L"VComboBox"),
     Row<VEditEx>(L"VEditEx"),
     Row<VListBox>(L"VListBox"),
+    Row<VListBoxEx, kAlwaysEnabled>(L"VListBoxEx", kPanelFactory),
     Row<VRichEdit>(L"VRichEdit"),
     Row<VTabCtrl>(L"VTabCtrl"),
     Row<VTabLayout>(L"VTabLayout"),
