@@ -2,6 +2,7 @@
 
 #include <vok/detail/control_list.h>
 #include <vok/detail/lifetime.h>
+#include <vok/detail/parent_link.h>
 #include <vok/detail/surface.h>
 #include <vok/object.h>
 #include <vok/string.h>
@@ -147,13 +148,15 @@ class VOK_API VControl : public VObject {
   // Place in the tree.
 
   UINT GetControlID() const { return id_; }
-  VObject* GetParantObject() const { return parent_; }
+  /// Null once the control has been removed or its parent has gone.
+  VObject* GetParantObject() const;
   void SetParent(VObject* parent);
   /// Null before SetManager and after the manager has gone.
   PaintManager* GetManager() const { return manager_.get(); }
   /// Stores the manager and calls InitControl.
   void SetManager(PaintManager* manager);
-  /// The child controls. A control appended here belongs to this one.
+  /// The child controls. A control appended here belongs to this one. While the tick runs, change
+  /// the vector only by one push_back for each call of this.
   std::vector<VControl*>* GetControls() { return &children_.controls.vector(); }
   /// Searches depth first, controls before areas.
   VControl* GetControl(UINT id) const { return children_.Find(id); }
@@ -299,8 +302,7 @@ class VOK_API VControl : public VObject {
   int Release(UINT flags, CPoint point, MouseHandler dispatch, MouseHandler hook);
   void OfferTooltip(UINT flags, CPoint point);
 
-  std::atomic<VObject*> parent_ = nullptr;
-  VControl* parent_control_ = nullptr;  // The parent, unless that is a window.
+  detail::ParentLink parent_;  // Under the tree's lock, like the rectangle.
   detail::WeakPtr<PaintManager> manager_;
   UINT id_;
   CRect rect_;

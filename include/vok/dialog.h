@@ -8,7 +8,8 @@ namespace Vok {
 /// and override InitUI, UISize and OnMessage. A press that no control takes moves it.
 ///
 /// Its controls go when its window does. Each hook sees its message before the controls do, and
-/// its result is ignored.
+/// its result is ignored. A derived class that runs the tick destroys its window, or calls
+/// KillVTimer() of its manager, before its own members go: the tick may be calling its overrides.
 class VOK_API VDialog : public detail::HostWindow {
  public:
   VDialog();

@@ -82,7 +82,8 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   VControl* CreateArea(VObject* parent, LPCWSTR class_name, UINT id, CRect rect, LPCWSTR title,
                        int visible, int enabled);
   VControl* GetControl(UINT id) const { return children_.Find(id); }
-  /// The top-level controls. A control appended here belongs to the window.
+  /// The top-level controls. A control appended here belongs to the window; see
+  /// VControl::GetControls.
   std::vector<VControl*>* GetControls() { return &children_.controls.vector(); }
   /// Deletes a top-level control (areas are not searched).
   void RemoveControl(VControl* control);
@@ -285,6 +286,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   bool Press(UINT flags, CPoint point, bool left);
   int ReleaseButton(UINT flags, CPoint point, MouseHandler dispatch);
   int FinishClick(UINT flags, CPoint point, MouseHandler dispatch);
+  void GiveUpCapture();
   void DropHover(MouseHandler farewell);
   VControl* FindTabStop(bool forward) const;
   void ArmDrag(VControl& source);
@@ -313,6 +315,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   detail::Children children_;
   detail::WeakPtr<VControl> hover_;
   detail::WeakPtr<VControl> focus_;
+  detail::WeakPtr<VControl> losing_focus_;  // Already told so by a SetFocusControl under way.
   bool tracking_ = false;
   bool left_pressed_ = false;
   bool captured_ = false;

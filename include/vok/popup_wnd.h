@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vok/detail/host_window.h>
+#include <vok/detail/parent_link.h>
 
 namespace Vok {
 namespace detail {
@@ -16,8 +17,8 @@ class VOK_API PopupWindow : public HostWindow {
   LRESULT OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   int OnInitDialog() override;
 
-  /// The object that opened the window.
-  virtual VObject* GetParent() { return parent_; }
+  /// The object that opened the window, or null once that control or window has gone.
+  virtual VObject* GetParent() { return parent_.get(); }
   /// The place to create controls.
   virtual void InitUI(CRect /*client*/) {}
   /// The place to lay them out.
@@ -28,7 +29,7 @@ class VOK_API PopupWindow : public HostWindow {
   /// Posts WM_CLOSE.
   virtual void CloseWindow();
 
-  void SetParent(VObject* parent) { parent_ = parent; }
+  void SetParent(VObject* parent) { parent_ = ParentLink(parent); }
 
  protected:
   friend struct MessageSwitch;
@@ -68,7 +69,7 @@ class VOK_API PopupWindow : public HostWindow {
   LRESULT OnBaseMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  VObject* parent_;
+  ParentLink parent_;
 };
 
 }  // namespace detail

@@ -46,8 +46,8 @@ class VOK_API VScroll : public VControlFont {
 
   ThumbState thumb_state_ = kThumbNormal;
   bool pointer_inside_ = false;
-  bool active_ =
-      false;            ///< There is something to scroll. Otherwise it is blank and takes no input.
+  /// There is something to scroll. Otherwise the bar is blank and takes no input.
+  bool active_ = false;
   int arrow_size_ = 0;  ///< The room at each end for arrow children.
   int range_ = 1000;
   int position_ = 0;

@@ -72,10 +72,14 @@ HBITMAP VControl::GetControlDropBitmap() {
 }
 void VControl::OnPositionChange() {}
 
+VObject* VControl::GetParantObject() const {
+  const Guard guard(ControlTree::lock());
+  return parent_.get();
+}
+
 void VControl::SetParent(VObject* parent) {
   const Guard guard(ControlTree::lock());
-  parent_ = parent;
-  parent_control_ = dynamic_cast<VControl*>(parent);
+  parent_ = detail::ParentLink(parent);
 }
 
 void VControl::SetManager(PaintManager* manager) {
@@ -84,11 +88,12 @@ void VControl::SetManager(PaintManager* manager) {
 }
 
 detail::ControlWalk VControl::Siblings() const {
-  if (parent_control_) {
-    return parent_control_->children_.controls.Walk();
+  const Guard guard(ControlTree::lock());
+  if (const VControl* parent = parent_.control()) {
+    return parent->children_.controls.Walk();
   }
-  if (PaintManager* manager = parent_ ? GetManager() : nullptr) {
-    return detail::ControlWalk(*manager->GetControls());
+  if (const PaintManager* manager = parent_.get() ? GetManager() : nullptr) {
+    return manager->children_.controls.Walk();
   }
   return {};
 }
@@ -118,7 +123,7 @@ LRESULT VControl::SendMessageW(UINT code, WPARAM wparam, LPARAM lparam) {
 
 LRESULT VControl::ForwardToParent(UINT id, UINT code, WPARAM wparam, LPARAM lparam) {
   const ControlPin pin(this);
-  VObject* parent = parent_;
+  VObject* parent = GetParantObject();
   return parent ? parent->OnBaseMessage(id, code, wparam, lparam) : 0;
 }
 
@@ -163,10 +168,10 @@ void VControl::SetVisible(int visible, int update) {
 
 int VControl::IsParentVisible() const {
   const Guard guard(ControlTree::lock());
-  if (parent_control_) {
-    return parent_control_->IsVisible() && parent_control_->IsParentVisible();
+  if (const VControl* parent = parent_.control()) {
+    return parent->IsVisible() && parent->IsParentVisible();
   }
-  return parent_ != nullptr;
+  return parent_.get() != nullptr;
 }
 
 void VControl::SetEnabled(int enabled) {
@@ -229,13 +234,14 @@ void VControl::AddVTimer() {
 }
 
 int VControl::PositionItem2Value(const ZK_POSITION_ITEM& item, int lo, int hi) const {
+  enum Mode { kFromEdge, kFromCentre, kPercentage };
   const int offset = static_cast<int>(item.value);
   switch (item.mode) {
-    case 0:
+    case kFromEdge:
       return item.from_far ? hi - offset : lo + offset;
-    case 1:
+    case kFromCentre:
       return lo + (hi - lo) / 2 + (item.from_far ? -offset : offset);
-    case 2:
+    case kPercentage:
       return std::min(hi, lo + static_cast<int>(static_cast<float>(hi - lo) * item.value / 100));
     default:
       return 0;

@@ -55,6 +55,14 @@ void ControlList::Append(VControl* control) {
   controls_.push_back(control);
 }
 
+std::vector<VControl*>& ControlList::vector() {
+  const Guard guard(ControlTree::lock());
+  if (controls_.size() == controls_.capacity()) {
+    controls_.reserve(2 * controls_.size() + 1);
+  }
+  return controls_;
+}
+
 bool ControlList::Contains(const VControl* control) const {
   const Guard guard(ControlTree::lock());
   return std::ranges::find(controls_, control) != controls_.end();

@@ -99,8 +99,9 @@ void VControl::UpdateControl(int erase, int force) {
 }
 
 void VControl::UpdateControl(CRect rect, int force, int erase) {
-  VObject* parent = parent_;
+  VObject* parent = GetParantObject();
   if (parent && (visible_ || force)) {
+    const detail::ControlPin pin(this);
     parent->OnControlUpdate(rect, erase, this);
   }
 }

@@ -1,6 +1,7 @@
 #include "core/control_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/drawing.h"
 #include "platform/module.h"
@@ -67,10 +68,9 @@ void ControlTree::Unpin(VControl& control) {
 void ControlTree::Retire(VControl& control) {
   const Guard guard(lock());
   control.lifetime_.End();
-  control.parent_ = nullptr;
-  control.parent_control_ = nullptr;
+  control.parent_ = {};
   for (ControlList* list : {&control.children_.areas, &control.children_.controls}) {
-    for (VControl* child : list->vector()) {
+    for (VControl* child : list->controls_) {
       if (child) {
         Retire(*child);
       }
@@ -119,7 +119,7 @@ void ControlTree::DestroyDeferred() {
 ControlWalk ControlTree::PinWithAncestors(const WeakPtr<VControl>& control) {
   const Guard guard(lock());
   std::vector<VControl*> chain;
-  for (VControl* link = control.get(); link; link = link->parent_control_) {
+  for (VControl* link = control.get(); link; link = link->parent_.control()) {
     if (IsRetired(*link)) {
       return {};
     }

@@ -50,9 +50,15 @@ void PaintManager::Init(HWND window, VWindow* owner) {
 }
 
 void PaintManager::DestroyData() {
-  VTimer::KillTimer();
+  const detail::LifeWatch alive = Watch();
+  VTimer::KillTimer();  // Answers what a running tick sends to the host.
+  if (!alive) {
+    return;
+  }
   ClearTimers();
   ShowCaret(0);
+  toast_->Reset();
+  tooltip_owner_ = 0;
   RevokeDropWindow();
   ClearAllControls();
   ClearImgResInfo();

@@ -131,7 +131,7 @@ bool PaintManager::Press(UINT flags, CPoint point, bool left) {
       left ? target->OnLButtonDown(flags, point) : target->OnRButtonDown(flags, point);
   if (!target) {
     if (alive) {
-      left_pressed_ = false;  // There is no capture, so the release may never come.
+      left_pressed_ = drag_armed_ = false;  // There is no capture, so the release may never come.
     }
     return true;
   }
@@ -161,9 +161,7 @@ int PaintManager::OnRButtonDblClk(UINT flags, CPoint point) {
 int PaintManager::ReleaseButton(UINT flags, CPoint point, MouseHandler dispatch) {
   left_pressed_ = drag_armed_ = false;
   const LifeWatch alive = Watch();
-  if (captured_) {
-    ReleaseCapture();
-  }
+  GiveUpCapture();
   return alive ? FinishClick(flags, point, dispatch) : 1;
 }
 
@@ -190,6 +188,15 @@ HWND PaintManager::SetCapture() {
 int PaintManager::ReleaseCapture() {
   captured_ = false;
   return GetPaintWnd() && ::ReleaseCapture();
+}
+
+// Another window may have taken the capture since, and keeps it then.
+void PaintManager::GiveUpCapture() {
+  const bool held = IsCaptured();
+  captured_ = false;
+  if (held) {
+    ::ReleaseCapture();
+  }
 }
 
 int PaintManager::IsCaptured() const {
@@ -225,8 +232,13 @@ int PaintManager::OnNcActivate(int active) {
   CRect client;
   GetClientRect(client);
   InvalidateRect(client, FALSE);
-  if (!active) {
-    tracking_ = captured_ = false;
+  if (active) {
+    return 1;
+  }
+  tracking_ = drag_armed_ = false;
+  const LifeWatch alive = Watch();
+  GiveUpCapture();  // The system does that only when another thread's window takes over.
+  if (alive) {
     DropHover(std::exchange(left_pressed_, false) ? &VControl::OnLButtonUp
                                                   : &VControl::OnMouseMove);
   }
@@ -240,7 +252,10 @@ void PaintManager::SetFocusControl(VControl* control) {
   const LifeWatch alive = Watch();
   const ControlPin previous(GetFocusControl());
   const ControlPin next(control);
-  if (previous) {
+  // An editor that loses the focus tells the host, which may remove it or move the focus itself and
+  // so come back here.
+  const detail::WeakPtr<VControl> told = std::exchange(losing_focus_, focus_);
+  if (previous && previous.get() != told.get()) {
     previous->SetControlFocus(0);
   }
   if (next) {
@@ -248,6 +263,7 @@ void PaintManager::SetFocusControl(VControl* control) {
   }
   if (alive) {
     focus_ = next.get();
+    losing_focus_ = told;
   }
 }
 

@@ -11,6 +11,8 @@ class Toast {
 
   void ShowMessage(const CString& text, const CRect& rect);
   void ShowProgress(int percent, const CString& text, CRect rect);
+  /// Forgets what was shown. Without its timers it would stay for ever.
+  void Reset() { alpha_ = shown_percent_ = target_percent_ = 0; }
   /// Returns whether the timer was one of the toast's.
   bool OnTimer(UINT id);
   void Draw(HDC dc, const CRect& paint) const;

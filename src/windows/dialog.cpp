@@ -60,8 +60,11 @@ LRESULT VDialog::OnUserCloseWindow(WPARAM wparam, LPARAM lparam) {
 }
 
 void VDialog::OnDestroyMessage(HWND window) {
+  const detail::LifeWatch alive = Watch();
   manager_.OnDestroyMessage(window);
-  PostNcDestroy();
+  if (alive) {
+    PostNcDestroy();
+  }
 }
 
 void VDialog::OnMinimize() {
@@ -88,13 +91,14 @@ void VDialog::SetProgress(int percent, CString text, CRect rect) {
 }
 
 POINT VDialog::GetAirBladderPoint(VControl* control, UINT type) {
+  enum Anchor : UINT { kCentre = 1, kRightEdge = 2 };
   POINT point{};
   if (control) {
     const CRect rect = control->GetRect();
     point = {rect.left, rect.bottom};
-    if (type == 1) {
+    if (type == kCentre) {
       point.x += rect.Width() / 2;
-    } else if (type == 2) {
+    } else if (type == kRightEdge) {
       point.x = rect.right;
     }
     ClientToScreen(&point);

@@ -6,8 +6,6 @@
 
 #include "core/window_messages.h"
 
-#include "core/window_messages.h"
-
 namespace Vok::detail {
 
 /// Turns window messages into calls of the virtual hooks, the same way for every window class.

@@ -142,6 +142,19 @@ TEST_F(InputTest, LeavingAndDeactivationEndHoverAndPress) {
   EXPECT_FALSE(manager.IsCaptured());
 }
 
+TEST_F(InputTest, CaptureEndsWithTheActivationAndIsNotTakenFromAnotherWindow) {
+  mouse.Press({80, 80});
+  window.SendMessageW(WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  mouse.Release({80, 80});
+
+  const TestWindow other;
+  mouse.Press({20, 20});
+  SetCapture(other.hwnd());
+  mouse.Release({20, 20});
+  EXPECT_EQ(GetCapture(), other.hwnd());
+}
+
 TEST_F(InputTest, ControlCanKeepAMessageFromTheManager) {
   struct Greedy : Probe {
     using Probe::Probe;

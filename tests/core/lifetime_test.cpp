@@ -78,6 +78,62 @@ TEST_F(LifetimeTest, ListsMayChangeUnderARunningWalk) {
   EXPECT_THAT(third->calls(), ElementsAre("key"));
 }
 
+TEST_F(LifetimeTest, ControlThatLosesTheFocusMayBeRemovedForIt) {
+  auto* editor = window.Add<Probe>(10, kRect);
+  auto* next = window.Add<Probe>(11, kRect);
+  window.SetFocusControl(editor);
+  int blurs = 0;
+  editor->on_call = [&](const std::string&) {
+    if (++blurs < 5) {
+      manager.RemoveControl(editor);
+    }
+  };
+  window.SetFocusControl(next);
+  EXPECT_EQ(blurs, 1);
+  EXPECT_EQ(manager.GetFocusControl(), next);
+}
+
+TEST_F(LifetimeTest, ControlOutlivesAParentThatDoesNotOwnIt) {
+  auto* panel = window.Add<VPanel>(10, kRect);
+  auto* guest = window.Add<Probe>(11, kRect);
+  guest->SetParent(panel);
+  StartTicking(guest);
+  manager.RemoveControl(panel);
+
+  ASSERT_EQ(guest->GetParantObject(), nullptr);
+  guest->SetColor(0xFF000000);
+  guest->SendMessageW(NOTIFY_CLICK, 0, 0);
+  window.Tick();
+  EXPECT_THAT(window.notifications(), IsEmpty());
+  EXPECT_EQ(guest->ticks, 0);
+}
+
+TEST_F(LifetimeTest, ControlMayBeRemovedInItsRepaintRequest) {
+  struct Remover : VObject {
+    LRESULT OnControlUpdate(CRect, int, VControl* control) override {
+      control->GetManager()->RemoveControl(control);
+      return 0;
+    }
+  } remover;
+  auto* probe = window.Add<Probe>(10, kRect);
+  bool destroyed = false;
+  probe->on_destroy = [&] { destroyed = true; };
+  probe->SetParent(&remover);
+  probe->SetColor(0xFF000000);
+  EXPECT_FALSE(destroyed);
+  PumpMessages();
+  EXPECT_TRUE(destroyed);
+}
+
+TEST_F(LifetimeTest, AppendingDoesNotMoveAListThatTheTickMayBeReading) {
+  for (UINT id = 10; id < 30; ++id) {
+    std::vector<VControl*>* controls = window.GetControls();
+    VControl* const* storage = controls->data();
+    controls->push_back(new Probe(&window, id, kRect));
+    EXPECT_EQ(controls->data(), storage);
+  }
+}
+
 enum Blow { kRemoveSender, kRemovePanel, kDestroyWindow, kDeleteWindowObject };
 
 using DestructionTest = LeakCheckedTest;
@@ -147,6 +203,35 @@ TEST_F(DestructionTest, ControlInNoListOutlivesItsWindow) {
     EXPECT_EQ(own->GetManager(), &window.manager());
   }
   EXPECT_EQ(own->GetManager(), nullptr);
+  ASSERT_EQ(own->GetParantObject(), nullptr);
+  own->SetVisible(0);
+}
+
+TEST_F(DestructionTest, WindowObjectMayGoWhileItsWindowWaitsForTheTick) {
+  TestWindow main_window;
+  auto window = std::make_unique<TestWindow>();
+  main_window.on_message = [&](UINT message, WPARAM, LPARAM) {
+    if (message == WM_APP) {
+      window.reset();
+    }
+  };
+  std::atomic<bool> inside = false;
+  const auto* timer = &window->manager();
+  const UINT marker = window->manager().VTimer::SetTimer(600'000, L"", FALSE);
+  auto* probe = window->Add<Probe>(10, kRect);
+  probe->on_tick = [&] {
+    inside = true;
+    while (VTimer::GetVTimer(marker) == timer) {
+      Sleep(1);
+    }
+    SendMessageW(main_window.hwnd(), WM_APP, 0, 0);
+  };
+  StartTicking(probe);
+  window->SetVTimer(1);
+  ASSERT_TRUE(PumpUntil([&] { return inside.load(); }));
+  DestroyWindow(window->hwnd());
+  EXPECT_EQ(window, nullptr);
+  PumpMessages();
 }
 
 TEST_F(DestructionTest, FastTickSurvivesCreatingRemovingPaintingAndClosing) {

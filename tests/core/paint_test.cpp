@@ -145,6 +145,16 @@ TEST_P(PaintTest, ToastHoldsFadesAndLeavesNoTrace) {
   EXPECT_FALSE(KillTimer(window.hwnd(), TIMER_MESSAGE_FADE));
 }
 
+TEST_P(PaintTest, ToastDoesNotComeBackWithTheNextWindow) {
+  const Screenshot clean = window.Capture();
+  CRect place;
+  window.GetWindowRect(&place);
+  window.SetMessage(L"Saved");
+  window.DestroyWindow();
+  window.Create(nullptr, L"", WS_POPUP | WS_VISIBLE, 0, place);
+  EXPECT_TRUE(window.CaptureFresh().Difference(clean).IsRectEmpty());
+}
+
 TEST_P(PaintTest, ProgressLineRunsToItsTarget) {
   const auto percent_drawn = [&] {
     const Screenshot shot = window.Capture();

@@ -132,6 +132,10 @@ TEST_F(PopupTest, ReportsToTheControlThatOpenedIt) {
   EXPECT_EQ(popup.SendMessageToParent(22, 100, 0), 0);
   popup.SetParent(window.Add<Opener>(10, {}));
   EXPECT_EQ(popup.SendMessageToParent(22, 100, 0), 122);
+
+  window.manager().ClearControls();
+  ASSERT_EQ(popup.GetParent(), nullptr);
+  EXPECT_EQ(popup.SendMessageToParent(22, 100, 0), 0);
 }
 
 TEST_F(PopupTest, TranslucencyCutsOutTheColourKey) {

@@ -81,9 +81,13 @@ class VOK_API ControlList {
   void Clear();
 
   ControlWalk Walk() const { return ControlWalk(controls_); }
-  std::vector<VControl*>& vector() { return controls_; }
+  /// For hosts. It has room for one more, since a push_back takes no lock and must not move the
+  /// elements while the timer thread copies them.
+  std::vector<VControl*>& vector();
 
  private:
+  friend class ControlTree;
+
   std::vector<VControl*> controls_;
 };
 
