@@ -14,6 +14,8 @@ using Vok::KEY_INFO;
 
 constexpr int kFullLiveTravel = 40;
 constexpr int kCapsLock = 0x39;
+constexpr int kHome = 0x4A;
+constexpr int kNumLock = 0x53;
 constexpr int kTwoKeyFunction = 18;
 constexpr int kSwitchTypes[] = {0, 1, 2, 3, 5, 6};  // Those that the editor has a picture for.
 
@@ -39,6 +41,26 @@ COLORREF Blend(const KEY_INFO& key, COLORREF from, COLORREF to) {
   const auto mix = [&](int a, int b) { return a + (b - a) * key.rect.left / kPageWidth; };
   return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
              mix(GetBValue(from), GetBValue(to)));
+}
+
+/// The calibration view prints a reading in a key's corner. On a narrow key a longer legend makes
+/// room for it by moving right, and the longest by being shortened as well.
+CString CalibrationLegend(const KEY_INFO& key) {
+  constexpr struct {
+    const wchar_t* full;
+    const wchar_t* brief;
+  } kShortened[] = {
+      {L"Home", L"Hm"}, {L"PgUp", L"PU"}, {L"PgDn", L"PD"}, {L"Num", L"NL"}, {L"Enter", L"Ent"}};
+
+  if (key.name2.GetLength() < 3 || key.rect.Width() > kKeyPitch.cx * 5 / 4) {
+    return key.name2;
+  }
+  for (const auto& [full, brief] : kShortened) {
+    if (key.name2 == full) {
+      return CString(L"   ") + brief;
+    }
+  }
+  return CString(L"   ") + key.name2;
 }
 
 class KeyboardPage : public Page {
@@ -95,7 +117,9 @@ class KeyboardPage : public Page {
           camera.KeyDown(key);
           camera.KeyUp(key);
         }
-        keyboard_->SetKeyCalibration(LetterCode(L'K'), 12, 0x80, 102, 0x4B0);
+        for (const int code : {LetterCode(L'K'), kHome, kNumLock}) {
+          keyboard_->SetKeyCalibration(code, 12, 0x80, 102, 0x4B0);
+        }
       }
       camera.Shoot(kModes[i].name);
       if (kModes[i].mode == Vok::KB_MODE_LIGHT) {
@@ -133,7 +157,10 @@ class KeyboardPage : public Page {
 
     constexpr int kTop = 380, kHeight = 264;
     AddCard(At(0, kTop, 384, kHeight), L"KeyStrokeCtrl");
-    editor_ = Create<Vok::KeyStrokeCtrl>(L"KeyStrokeCtrl", kEditorId, At(12, kTop, 364, kHeight));
+    // The dead zones' handles are dark green and red, which need a light ground.
+    handle_plate_ = Add<Card>(At(308, kTop + 38, 64, 220));
+    Require(handle_plate_->SetImage(L"img_travel_plate.png", 1), "loading the handles' plate");
+    editor_ = Create<Vok::KeyStrokeCtrl>(L"KeyStrokeCtrl", kEditorId, At(4, kTop, 372, kHeight));
     editor_->SetTitle(L"Actuation");
     editor_->SetImage(L"img_travel_spacer.png", L"");
     editor_->AddVTimer();
@@ -188,6 +215,7 @@ class KeyboardPage : public Page {
       key->light_color = mode_ == Vok::KB_MODE_LIGHT       ? Blend(*key, 0xB07800, 0xA02890)
                          : mode_ == Vok::KB_MODE_USERLIGHT ? Blend(*key, 0xF8D880, 0xB0A8FF)
                                                            : Rgb(kText);
+      key->name = mode_ == Vok::KB_MODE_PERFCHECK ? CalibrationLegend(*key) : key->name2;
     }
     keyboard_->LeaveCriSec();
     keyboard_->SetKeyboardCtrlMode(mode_);
@@ -250,6 +278,7 @@ class KeyboardPage : public Page {
     if (key) {
       editor_->SetKeyStrokeInfo(key->switch_type, key->switch_type == 1 ? 350 : 340);
       editor_->SetCurKeyActuation(key->actuation);
+      handle_plate_->SetVisible(key->deadzone_state);
       editor_->ShowDeadZone(key->deadzone_state);
       editor_->SetDeadzoneValue(key->top_deadzone, key->bottom_deadzone);
     }
@@ -257,6 +286,7 @@ class KeyboardPage : public Page {
 
   Vok::KeyboardCtrl* keyboard_ = nullptr;
   Vok::KeyStrokeCtrl* editor_ = nullptr;
+  Card* handle_plate_ = nullptr;
   Vok::TachyonCtrl* wave_ = nullptr;
   Label* hint_ = nullptr;
   Label* count_ = nullptr;

@@ -36,7 +36,9 @@ const SkinFamily kKeyboard([](Skin& skin) {
                  [&](Canvas& canvas) { DrawSwitch(canvas, kStems[type]); });
   }
   // Only its width counts: it puts the dead-zone handles beside the track.
-  skin.Picture(L"img_travel_spacer.png", {234, 1}, [](Canvas&) {});
+  skin.Picture(L"img_travel_spacer.png", {242, 1}, [](Canvas&) {});
+  skin.Picture(L"img_travel_plate.png", {32, 32},
+               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), kRadius, kText); });
   skin.Picture(L"img_wave_back.png", {280, 100},
                [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 0, 0xFFC6E1E5); });
 });
