@@ -9,6 +9,8 @@ namespace Vok {
 /// nothing: the list decides when to commit.
 class CEditWindow : public NativeEdit {
  public:
+  ~CEditWindow() override { Discard(); }  // While the window's font still exists.
+
   /// Always returns 1.
   int SetEditColor(COLORREF back, COLORREF text);
   /// These two count when the window is created.

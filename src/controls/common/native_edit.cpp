@@ -40,6 +40,10 @@ detail::UniqueFont MakeEditFont(const CString& face, int height, int font_style)
 }
 
 NativeEdit::~NativeEdit() {
+  Discard();
+}
+
+void NativeEdit::Discard() {
   if (const HWND window = GetSafeHwnd()) {
     Unbind();
     ::DestroyWindow(window);

@@ -68,6 +68,8 @@ class NativeEdit : public VWindow {
 
   /// Not null while one of the five above runs.
   VControlFont* owner() const { return owner_.get(); }
+  /// Destroys the window without a word to the owner.
+  void Discard();
 
  private:
   bool IsLayered() const;

@@ -163,6 +163,26 @@ TEST_P(ListBoxTest, EditFollowsItsRow) {
   EXPECT_EQ(PlaceOf(editor), CRect(70, 15, 395, 35));
 }
 
+TEST_P(ListBoxTest, TheEditorsFontOutlivesItsWindow) {
+  static WNDPROC edit_procedure;
+  static DWORD font_type;
+  struct Spy {
+    static LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+      if (message == WM_DESTROY) {
+        font_type = GetObjectType(reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+      }
+      return CallWindowProcW(edit_procedure, edit, message, wparam, lparam);
+    }
+  };
+  Fill(2);
+  font_type = 0;
+  edit_procedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(Edit(1), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Spy::Procedure)));
+  window.manager().RemoveControl(list);
+  PumpMessages();
+  EXPECT_EQ(font_type, DWORD{OBJ_FONT});
+}
+
 TEST_P(ListBoxTest, EditIsDroppedWithItsRow) {
   Fill(3);
   const HWND editor = Edit(1);
