@@ -17,7 +17,8 @@ namespace Vok {
 ///   NOTIFY_CLICK         0; 0, on release, and when the wheel has rested for 200 ms
 ///   NOTIFY_SUB_ITEM      0; the index of a button, on press and on release
 ///
-/// The wheel's NOTIFY_CLICK needs AddVTimer and SetRunTimer(1), and comes on the timer thread.
+/// The wheel's NOTIFY_CLICK needs AddVTimer and SetRunTimer(1), and comes on the timer thread. The
+/// values belong to the window's thread, so post the commit there before reading them.
 class VOK_API KeyStrokeCtrl : public VControlFont {
  public:
   KeyStrokeCtrl(VObject* parent, UINT id, CRect rect, int visible, int enabled);

@@ -3,6 +3,7 @@
 #include <vok/manager.h>
 
 #include <climits>
+#include <future>
 
 #include "support/control_test.h"
 
@@ -141,6 +142,30 @@ TEST_F(KeyStrokeTest, TheWheelCommitsOnceAfterItHasRested) {
   EXPECT_GT(GetTickCount() - before_last_step, 200u);
   window.Tick();
   EXPECT_THAT(window.notifications(), ElementsAre(kCommitted));
+}
+
+TEST_F(KeyStrokeTest, AStepDuringTheTimerThreadsCommitGetsACommitOfItsOwn) {
+  const DWORD window_thread = GetCurrentThreadId();
+  std::atomic<int> commits = 0;
+  std::promise<void> stepped;
+  window.on_notification = [&](const Notified& notified) {
+    if (notified == kCommitted && ++commits == 1) {
+      EXPECT_NE(GetCurrentThreadId(), window_thread);
+      EXPECT_EQ(stepped.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready)
+          << "the wheel and the paint must not wait for a commit";
+    }
+  };
+  mouse.Wheel(Track(100), 1);
+  window.SetVTimer(1);
+  EXPECT_TRUE(PumpUntil([&] { return commits == 1; }));
+  mouse.Wheel(Track(100), 1);
+  window.Paint();
+  stepped.set_value();
+  EXPECT_TRUE(PumpUntil([&] { return commits >= 2; }));
+  window.manager().KillVTimer();
+  EXPECT_EQ(editor->OnTimer(), 0) << "nothing is left to commit";
+  EXPECT_THAT(window.notifications(),
+              ElementsAre(Changing(21), kCommitted, Changing(22), kCommitted));
 }
 
 TEST_F(KeyStrokeTest, DeadZonesAreMeasuredFromTheSwitchTypesTravel) {

@@ -128,5 +128,24 @@ TEST_F(KeyCellsTest, KeysComeAndGoWhileAnotherThreadFadesThem) {
   EXPECT_THAT(Faces(), testing::Each(kBack));
 }
 
+TEST_F(KeyCellsTest, TheRealTickTakesEveryReleasedCellAndLeavesTheHeldOne) {
+  window.SetVTimer(1);
+  for (int round = 0; round < 5; ++round) {
+    cells->ClearList();
+    cells->AddKey(L"Held", 0);
+    for (int id = 1; id <= 10; ++id) {
+      cells->AddKey(L"K", id);
+      cells->RemoveKey(id);
+      window.Paint();
+    }
+  }
+  // Nothing but the tick's own requests repaints from here on.
+  EXPECT_TRUE(PumpUntil([&] { return Faces() == std::array{kFace, kBack, kBack}; }));
+
+  cells->RemoveKey(0);
+  window.manager().RemoveControl(cells);
+  EXPECT_THAT(Faces(), testing::Each(kBack));
+}
+
 }  // namespace
 }  // namespace Vok::test
