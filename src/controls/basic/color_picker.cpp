@@ -38,6 +38,11 @@ constexpr int kSwatchPitch = 25;
 constexpr int kRowPitch = 28;
 constexpr CRect kLabelInRow(235, 0, 255, 24);
 constexpr CRect kFieldInRow(260, 0, 320, 24);
+// The chosen colour and the rows start out in other places than SetControlRect gives them.
+constexpr CRect kInitialChosen(235, 27, 285, 102);
+constexpr int kInitialFirstRow = 52;
+constexpr CRect kChosen(235, 5, 320, 57);
+constexpr int kFirstRow = 62;
 
 /// A child without a place yet. Null if a derived panel's factory makes something else of the name.
 template <class Control>
@@ -147,13 +152,13 @@ void CColorPalette::InitControl(PaintManager* manager) {
     hex_field_->SetLimitText(kHexDigits);
   }
   ShowInHexField(GetSelectColor());
-  PlaceChildren({235, 27, 285, 102}, 52);
+  PlaceChildren(kInitialChosen, kInitialFirstRow);
 }
 
 void CColorPalette::SetControlRect(CRect rect) {
   PlaceScrollBars(rect);
   PlaceSwatches();
-  PlaceChildren({235, 5, 320, 57}, 62);
+  PlaceChildren(kChosen, kFirstRow);
   Repaint();
 }
 

@@ -103,7 +103,7 @@ void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
       legend_.Draw(g_, key.name, Moved(above_icon, -1, -1));
       at.y = rect.bottom - kIconRowHeight;
     }
-    g_.DrawImage(key.icon, ToRect(CRect(at, size)));
+    DrawImagePart(g_, key.icon, CRect(CPoint(), size), CRect(at, size));
   } else {
     legend_.Draw(g_, key.name, TextLine(rect, 5, 30));
   }

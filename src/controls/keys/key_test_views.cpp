@@ -12,9 +12,11 @@ namespace {
 using namespace key_color;
 
 constexpr int kFrameMargin = 60;
+constexpr float kKeyboardCornerDivisor = 20;
 constexpr int kRedState = 1;
 constexpr int kGreenState = 2;
 
+constexpr float kStripCornerDivisor = 6;
 constexpr int kCellSize = 36;
 constexpr int kCellGap = 10;
 constexpr int kHeldAlpha = 255;
@@ -69,7 +71,8 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     const int width = layout_size().cx + kFrameMargin;
-    DrawFrame(g, RectAt((face.Width() - width) / 2, 3, width, face.Height() - 6), 20, kOutline, 2);
+    DrawFrame(g, RectAt((face.Width() - width) / 2, 3, width, face.Height() - 6),
+              kKeyboardCornerDivisor, kOutline, 2);
 
     const TextStyle legend = LegendStyle(*this, 10);
     keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
@@ -157,7 +160,7 @@ bool CKeyTestCtrl::Fade() {
 void CKeyTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    DrawFrame(g, Inset(face, 1), 6, Manager::m_down_color, 1);
+    DrawFrame(g, Inset(face, 1), kStripCornerDivisor, Manager::m_down_color, 1);
 
     const TextStyle legend = LegendStyle(*this, 12).Style(Gdiplus::FontStyleRegular).Flags(0);
     const detail::Guard guard(cells_.lock());
