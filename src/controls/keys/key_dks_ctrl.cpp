@@ -232,6 +232,10 @@ int KeyDKSCtrl::OnControlLButtonDown(UINT, CPoint point) {
 
 int KeyDKSCtrl::OnControlLButtonUp(UINT, CPoint point) {
   if (!enabled_) {
+    // A span left standing would follow the bare pointer, and keep every drop out.
+    if (std::exchange(span_, std::nullopt)) {
+      Repaint();
+    }
     return 0;
   }
   if (span_) {

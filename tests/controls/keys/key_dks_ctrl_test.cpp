@@ -149,6 +149,18 @@ TEST_F(KeyDksCtrlTest, ClearingTheGridEndsASpanDrag) {
   }
 }
 
+TEST_F(KeyDksCtrlTest, AReleaseWhileDisabledAbandonsASpanDrag) {
+  mouse.Press(On(16));
+  mouse.Move(At(200, 90));
+  editor->SetEnabled(0);
+  mouse.Release(At(200, 90));
+  editor->SetEnabled(1);
+  mouse.Move(At(230, 90));
+  EXPECT_EQ(window.Capture().Count(editor->GetRect(), kDragged), 0);
+  mouse.Click(At(440, 20));
+  EXPECT_EQ(Mask(16), 0);
+}
+
 TEST_F(KeyDksCtrlTest, ASlotTakesADropAfterTwoMovesAndAClickEmptiesIt) {
   editor->DragMove(On(1));
   editor->SetCurValue(L"A", 4, 0);
