@@ -20,9 +20,6 @@ class VOK_API KeyPicker : public ScrollingPanel {
   int IsDragDrop() override { return drag_source_; }
   int ContentHeight() const override { return content_height_; }
 
-  /// The picture of a cell with its outline. `cell` is in control coordinates.
-  HBITMAP CellPicture(CRect cell);
-
   int content_height_ = 0;
 };
 

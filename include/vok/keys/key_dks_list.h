@@ -98,6 +98,8 @@ class VOK_API KeyDKSList : public detail::BindingList {
  public:
   KeyDKSList(VObject* parent, UINT id, CRect rect, int visible, int unused);
 
+  int IsDragDrop() override { return drag_source_; }
+
   /// Type 1 shows four texts, type 3 two, and any other one. It is also the type by which
   /// GetMacroValue joins them. Neither of these repaints the list.
   void SetCtrlType(int type);
@@ -106,7 +108,6 @@ class VOK_API KeyDKSList : public detail::BindingList {
   void AddItem(CString text0, CString text1, CString text2, CString text3, int value);
 
  protected:
-  int IsDragDrop() override { return drag_source_; }
   void DrawControl(HDC& dc, CRect paint) override;
   HBITMAP GetControlDropBitmap() override;
 

@@ -10,7 +10,7 @@ CRect BindingList::Grid::EntryRect(int index) const {
 }
 
 void BindingList::SetEditDelIconFile(CString file) {
-  actions_ = ImageStrip::FromSkin(file, 2);
+  actions_ = ImageStrip::FromSkin(file, editor::kActionFrames);
 }
 
 void BindingList::Append(DKS_LIST_ITEM_EX entry) {
@@ -43,7 +43,6 @@ int BindingList::GetMacroValue() const {
 }
 
 void BindingList::GetMacroValue(int& value, CString& text) const {
-  enum { kJoinAll = 1, kJoinTwo = 3, kFirstOnly = 5 };
   const Guard guard(entries_.lock());
   const DKS_LIST_ITEM_EX* entry = entries_.Selected();
   if (!entry) {
@@ -52,7 +51,7 @@ void BindingList::GetMacroValue(int& value, CString& text) const {
   value = entry->value;
   const auto& texts = entry->texts;
   switch (JoinType(*entry)) {
-    case kJoinAll:
+    case editor::kAllTexts:
       text = texts[0];
       for (size_t i = 1; i < texts.size(); ++i) {
         if (!texts[i].IsEmpty()) {
@@ -60,10 +59,10 @@ void BindingList::GetMacroValue(int& value, CString& text) const {
         }
       }
       break;
-    case kJoinTwo:
+    case editor::kTwoTexts:
       text = texts[0] + L"+" + texts[1];
       break;
-    case kFirstOnly:
+    case editor::kOneText:
       text = texts[0];
       break;
   }

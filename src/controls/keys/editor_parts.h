@@ -38,6 +38,12 @@ constexpr Gdiplus::ARGB kHotOutline = 0xFF3F4440;
 constexpr Box kSlot{0xFFF7F7F7, key_color::kOutline};
 constexpr Box kHotSlot{kSlot.fill, kHotOutline, 2};
 
+/// How many of a binding's texts count: all four, the first two, or the first.
+enum BindingType { kAllTexts = 1, kTwoTexts = 3, kOneText = 5 };
+
+/// The frames of the strip of action icons.
+enum ActionFrame { kFirstAction, kSecondAction, kActionFrames };
+
 /// The selected index of a list that was emptied.
 constexpr int kCleared = -2;
 

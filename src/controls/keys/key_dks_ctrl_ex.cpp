@@ -15,7 +15,6 @@ constexpr CRect kEntry(0, 0, 390, 50);
 constexpr CSize kPitch(400, 60);
 constexpr int kLeastColumnRoom = 300;
 constexpr int kIconSlack = 5;
-constexpr int kEditFrame = 1;
 
 // Within an entry.
 constexpr CRect kFirstKey = RectAt(10, 3, 45, 45);
@@ -30,7 +29,7 @@ constexpr CRect kEditHighlight = Inset(kEditCell, 5);
 
 constexpr Box kBox{key_color::kFace, 0xFFA0A0A0};
 constexpr Box kHotBox{kBox.fill, editor::kHotOutline};
-constexpr Box kValueBox{kBox.fill, kBox.outline, 1, 5};
+constexpr Box kValueBox{.fill = kBox.fill, .outline = kBox.outline, .radius = 5};
 
 constexpr struct {
   int keys;
@@ -126,10 +125,10 @@ void KeyDKSCtrlEx::DrawControl(HDC& dc, CRect) {
         DrawContent(g, entry, rect.TopLeft(), icons_, text);
       }
       if (on_icon_ && index == entries_.hover()) {
-        const Box highlight{Box::kUnfilled, Gdiplus::Color(Manager::m_down_color).GetValue()};
+        const Box highlight{Box::kUnfilled, Manager::GetDownColor().GetValue()};
         highlight.Draw(g, kEditHighlight + rect.TopLeft());
       }
-      actions_.StretchFrame(g, kEditFrame, IconRect(rect));
+      actions_.StretchFrame(g, editor::kSecondAction, IconRect(rect));
     });
   });
 }

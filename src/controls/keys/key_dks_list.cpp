@@ -24,7 +24,7 @@ constexpr Box kHotFrame{Box::kUnfilled, 0xFF19F0EA, 2};
 constexpr Box kTextBox{0xFF0F171C, kLine};
 
 constexpr int TextBoxCount(int type) {
-  return type == 1 ? 4 : type == 3 ? 2 : 1;
+  return type == editor::kAllTexts ? 4 : type == editor::kTwoTexts ? 2 : 1;
 }
 
 }  // namespace
@@ -55,19 +55,17 @@ CRect KeyDKSList::IconRect(const CRect& row, int frame) const {
 }
 
 UINT KeyDKSList::ReleaseCode(const CRect& rect, CPoint point) const {
-  if (IconRect(rect, 1).PtInRect(point)) {
+  if (IconRect(rect, editor::kSecondAction).PtInRect(point)) {
     return NOTIFY_ROW_ICON;
   }
-  return IconRect(rect, 0).PtInRect(point) ? NOTIFY_ROW_ICON2 : NOTIFY_CLICK;
+  return IconRect(rect, editor::kFirstAction).PtInRect(point) ? NOTIFY_ROW_ICON2 : NOTIFY_CLICK;
 }
 
 HBITMAP KeyDKSList::GetControlDropBitmap() {
   if (!enabled_ || !entries_.Hovered()) {
     return nullptr;
   }
-  CRect row = HoveredRect();
-  row.InflateRect(1, 1, 2, 2);
-  return tile::DragPicture(*this, row);
+  return tile::DragPicture(*this, tile::WithOutline(HoveredRect()));
 }
 
 void KeyDKSList::DrawControl(HDC& dc, CRect) {
@@ -90,7 +88,7 @@ void KeyDKSList::DrawControl(HDC& dc, CRect) {
         const int x = view.Width() - divider;
         g.DrawLine(&pen, x, y + kCellPadding, x, y + kCell - kCellPadding);
       }
-      for (const int frame : {0, 1}) {
+      for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
         actions_.StretchFrame(g, frame, IconRect(row, frame));
       }
     });

@@ -91,7 +91,10 @@ void KeyboardPicker::SetItemCheckByItemData(int code, int modifier, int extra) {
 
 HBITMAP KeyboardPicker::GetControlDropBitmap() {
   const KEYFUNC_ITEM* cell = cells_.Hovered();
-  return enabled_ && cell ? CellPicture(Moved(cell->rect, 0, -ContentOffset())) : nullptr;
+  if (!enabled_ || !cell) {
+    return nullptr;
+  }
+  return tile::DragPicture(*this, tile::WithOutline(Moved(cell->rect, 0, -ContentOffset())));
 }
 
 int KeyboardPicker::OnControlMouseMove(UINT, CPoint point) {

@@ -40,7 +40,8 @@ int LayOut(const KeyFuncCtrl::ITEM_INFO& group, int top, int width, const Place&
 /// Where the cell at that place of its group counts as being until it is drawn.
 CRect ProvisionalRect(int place) {
   constexpr int kPerRow = 12;
-  return RectAt(5 + kCellSide * (place % kPerRow), kCellSide * (place / kPerRow), 42, 42);
+  constexpr CRect kFirst = RectAt(5, 0, 42, 42);
+  return Moved(kFirst, kCellSide * (place % kPerRow), kCellSide * (place / kPerRow));
 }
 
 }  // namespace
@@ -106,6 +107,7 @@ void KeyFuncCtrl::SetControlRect(CRect rect) {
   Repaint();
 }
 
+// Laid out afresh: a group that has just opened has not been drawn at this width yet.
 void KeyFuncCtrl::FitContent(int offset) {
   const CRect rect = GetRect();
   content_height_ = 0;
@@ -127,7 +129,7 @@ int KeyFuncCtrl::CellAt(CPoint point) const {
 
 HBITMAP KeyFuncCtrl::GetControlDropBitmap() {
   const KEYFUNC_CELL* cell = cells_.Hovered();
-  return enabled_ && cell ? CellPicture(cell->rect) : nullptr;
+  return enabled_ && cell ? tile::DragPicture(*this, tile::WithOutline(cell->rect)) : nullptr;
 }
 
 int KeyFuncCtrl::OnControlMouseMove(UINT, CPoint point) {

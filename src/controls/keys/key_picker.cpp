@@ -1,7 +1,5 @@
 #include <vok/detail/key_picker.h>
 
-#include "controls/keys/tiles.h"
-
 namespace Vok::detail {
 
 void KeyPicker::InitControl(PaintManager* manager) {
@@ -16,11 +14,6 @@ int KeyPicker::SetImage(LPCWSTR file, int frames) {
   }
   SetImageCount(frames);
   return 1;
-}
-
-HBITMAP KeyPicker::CellPicture(CRect cell) {
-  cell.InflateRect(1, 1, 2, 2);
-  return tile::DragPicture(*this, cell);
 }
 
 }  // namespace Vok::detail

@@ -65,6 +65,11 @@ inline void DrawRounded(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color 
   VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, border, 1, fill);
 }
 
+/// A tile together with its outline, which is drawn on its right and bottom edges.
+constexpr CRect WithOutline(const CRect& rect) {
+  return {rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2};
+}
+
 /// What a drag out of `control` carries. `part` is in control coordinates.
 inline HBITMAP DragPicture(VControl& control, const CRect& part) {
   PaintManager* manager = control.GetManager();
