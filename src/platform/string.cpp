@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <new>
+#include <span>
 
 namespace Vok {
 namespace {
@@ -160,11 +161,20 @@ int CString::Replace(LPCWSTR from, LPCWSTR to) {
 }
 
 int CString::Replace(wchar_t from, wchar_t to) {
-  return Replace(CString(from), CString(to));
+  const int count = static_cast<int>(std::ranges::count(View(), from));
+  if (count > 0) {
+    std::ranges::replace(std::span(GetBuffer(), GetLength()), from, to);
+  }
+  return count;
 }
 
 int CString::Remove(wchar_t character) {
-  return Replace(CString(character), L"");
+  const int count = static_cast<int>(std::ranges::count(View(), character));
+  if (count > 0) {
+    std::ranges::remove(std::span(GetBuffer(), GetLength()), character);
+    SetLength(text_, GetLength() - count);
+  }
+  return count;
 }
 
 CString& CString::MakeUpper() {

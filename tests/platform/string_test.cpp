@@ -22,6 +22,16 @@ TEST(StringTest, NullIsTheEmptyString) {
   EXPECT_EQ(text.CompareNoCase(null), 0);
 }
 
+TEST(StringTest, ACharacterCanBeReplacedByATerminator) {
+  const CString original = L"Pictures|*.png|";
+  CString filter = original;
+  EXPECT_EQ(filter.Replace(L'|', L'\0'), 2);
+  EXPECT_EQ(filter, CString(L"Pictures\0*.png\0", 15));
+  EXPECT_EQ(original, L"Pictures|*.png|");
+  EXPECT_EQ(filter.Remove(L'\0'), 2);
+  EXPECT_EQ(filter, L"Pictures*.png");
+}
+
 TEST(StringTest, ChangingACopyLeavesTheOriginal) {
   const std::pair<void (*)(CString&), LPCWSTR> cases[] = {
       {[](CString& s) { s += L'!'; }, L" aXb X!"},
