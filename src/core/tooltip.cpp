@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <vok/manager.h>
 
+#include "platform/module.h"
+
 namespace Vok::detail {
 namespace {
 
@@ -55,6 +57,7 @@ void Tooltip::Relay(MSG& message) const {
 }
 
 void Tooltip::Create(HWND owner) {
+  const LibraryManifestScope version_6;
   const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_BAR_CLASSES};
   InitCommonControlsEx(&classes);
   window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, TOOLTIPS_CLASSW,

@@ -5,6 +5,15 @@ namespace {
 
 HINSTANCE library_module = nullptr;
 
+HANDLE LoadManifest() {
+  ACTCTXW source{};
+  source.cbSize = sizeof source;
+  source.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  source.hModule = library_module;
+  source.lpResourceName = ISOLATIONAWARE_MANIFEST_RESOURCE_ID;
+  return CreateActCtxW(&source);
+}
+
 }  // namespace
 
 HINSTANCE LibraryModule() {
@@ -18,6 +27,17 @@ std::span<const std::byte> ResourceBytes(HINSTANCE module, UINT id, LPCWSTR type
     return {};
   }
   return {static_cast<const std::byte*>(LockResource(data)), SizeofResource(module, resource)};
+}
+
+LibraryManifestScope::LibraryManifestScope() {
+  static const HANDLE context = LoadManifest();  // Kept, as windows made under it may be.
+  active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
+}
+
+LibraryManifestScope::~LibraryManifestScope() {
+  if (active_) {
+    DeactivateActCtx(0, cookie_);
+  }
 }
 
 }  // namespace Vok

@@ -64,6 +64,31 @@ TEST_F(DialogTest, SizeLimitsAndChildMessagesAreAnswered) {
   EXPECT_EQ(window.SendMessageW(WM_COMMAND, 41, reinterpret_cast<LPARAM>(handle)), 42);
 }
 
+bool TooltipClassIsRedirected() {
+  ACTCTX_SECTION_KEYED_DATA found{};
+  found.cbSize = sizeof found;
+  return FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_WINDOW_CLASS_REDIRECTION,
+                                  L"tooltips_class32", &found);
+}
+
+// Wine serves both versions from one module, so only the way the class is looked up can be seen.
+TEST_F(DialogTest, TheTooltipAsksForVersionSixAlthoughTheHostHasNoManifest) {
+  static bool redirected;
+  redirected = false;
+  struct Spy {
+    static LRESULT CALLBACK Hook(int code, WPARAM wparam, LPARAM lparam) {
+      redirected |= code == HCBT_CREATEWND && TooltipClassIsRedirected();
+      return CallNextHookEx(nullptr, code, wparam, lparam);
+    }
+  };
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, Spy::Hook, nullptr, GetCurrentThreadId());
+  window.manager().SetTooltip(L"Actuation point", CRect());
+  UnhookWindowsHookEx(hook);
+  EXPECT_NE(window.manager().GetToolTipWnd(), nullptr);
+  EXPECT_TRUE(redirected);
+  EXPECT_FALSE(TooltipClassIsRedirected());
+}
+
 TEST_F(DialogTest, BalloonHangsUnderAControlAndHidesOnlyForItsKey) {
   PaintManager& manager = window.manager();
   const POINT point = window.GetAirBladderPoint(window.Add<Probe>(10, {100, 10, 200, 50}), 1);
