@@ -228,6 +228,8 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   ImgResInfo* AddImgResInfo(LPCWSTR file, int frames);
   ImgResInfo* AddImgResInfo(UINT resource_id, CString resource_type, int frames, int from_host);
   void ClearImgResInfo();
+  /// Init does this; call it earlier to measure text before there is a window.
+  void LoadFontsFolder();
   /// Caches the first family of a font file, or of a "ttf" resource of the library, under `name`.
   Gdiplus::FontFamily* AddTempFont(LPCWSTR name, LPCWSTR path);
   Gdiplus::FontFamily* AddTempFont(LPCWSTR name, UINT resource_id);

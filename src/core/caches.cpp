@@ -3,6 +3,8 @@
 #include <shlwapi.h>
 #include <vok/manager.h>
 
+#include <utility>
+
 #include "platform/module.h"
 
 namespace Vok::detail {
@@ -54,6 +56,10 @@ void ImageCache::Clear() {
 }
 
 void FontCache::LoadFontsFolder() {
+  const Guard guard(lock_);
+  if (std::exchange(folder_loaded_, true)) {
+    return;
+  }
   const CString folder = GetExeFolder() + L"fonts\\";
   for (const LPCWSTR face : kFolderFaces) {
     const CString path = folder + face + L".ttf";
@@ -103,6 +109,7 @@ void FontCache::Clear() {
   loaded_.clear();
   installed_.clear();
   gdi_fonts_.clear();
+  folder_loaded_ = false;
 }
 
 }  // namespace Vok::detail

@@ -24,6 +24,7 @@ class ImageCache {
 
 class FontCache {
  public:
+  /// Does nothing the second time, unless Clear came between.
   void LoadFontsFolder();
   /// `font` may be null.
   Gdiplus::FontFamily* Add(LPCWSTR name, std::unique_ptr<PrivateFont> font);
@@ -40,6 +41,7 @@ class FontCache {
   std::map<std::wstring, std::unique_ptr<PrivateFont>> loaded_;
   std::map<std::wstring, std::unique_ptr<Gdiplus::FontFamily>> installed_;
   std::vector<UniqueHandle<HANDLE, RemoveMemoryFont>> gdi_fonts_;
+  bool folder_loaded_ = false;
 };
 
 }  // namespace Vok::detail

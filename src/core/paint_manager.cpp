@@ -45,7 +45,7 @@ void PaintManager::Init(HWND window, VWindow* owner) {
   }
   owner_ = owner;
   InitDragDrop();
-  fonts_->LoadFontsFolder();
+  LoadFontsFolder();
   SetScrollResID(kVerticalScrollResource, kHorizontalScrollResource);
 }
 
@@ -263,6 +263,10 @@ ImgResInfo* PaintManager::AddImgResInfo(UINT resource_id, CString resource_type,
 
 void PaintManager::ClearImgResInfo() {
   images_->Clear();
+}
+
+void PaintManager::LoadFontsFolder() {
+  fonts_->LoadFontsFolder();
 }
 
 Gdiplus::FontFamily* PaintManager::AddTempFont(LPCWSTR name, LPCWSTR path) {

@@ -90,6 +90,29 @@ TEST_F(MenuTest, ALongTextWidensItAndAnEmptyMenuStaysSquare) {
   EXPECT_EQ(ScreenRectOf(empty).Size(), CSize(300, 300));
 }
 
+TEST_F(MenuTest, AnItemAddedBeforeTheWindowIsMeasuredInTheFontOfTheFontsFolder) {
+  const HMODULE library = GetModuleHandleW(L"vok.dll");
+  const HRSRC font = FindResourceW(library, MAKEINTRESOURCEW(106), L"ttf");
+  if (!font) {
+    GTEST_SKIP() << "The embedded font serves as one that differs from the fallback.";
+  }
+  const CString file = GetExeFolder() + L"fonts\\" + Manager::GetFontName() + L".ttf";
+  WriteBytes(file, {static_cast<const char*>(LockResource(LoadResource(library, font))),
+                    SizeofResource(library, font)});
+  {
+    const CString text(L'm', 40);
+    Scoped<MenuWnd> early;
+    early.AddMenu(text, 11);
+    early.Create(window.hwnd(), kCorner, kPicked);
+    Scoped<MenuWnd> late;
+    late.Create(window.hwnd(), kCorner, kPicked);
+    late.AddMenu(text, 11);
+    EXPECT_NE(late.GetPaintManager()->FindTempFont(nullptr), nullptr);
+    EXPECT_EQ(ScreenRectOf(early).Width(), ScreenRectOf(late).Width());
+  }
+  EXPECT_TRUE(DeleteFileW(file));
+}
+
 TEST_F(MenuTest, AClickPostsTheIdAndClosesAndTheMenuOpensAgain) {
   for (const UINT id : {12, 13}) {
     Mouse pointer = Open();
