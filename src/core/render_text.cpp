@@ -12,14 +12,22 @@ using Gdiplus::Font;
 using Gdiplus::REAL;
 using Gdiplus::StringFormat;
 
-// A `wrap_width` of 0 means no wrapping.
+// A `wrap_width` of 0 means no wrapping. `overlaid` puts all lines on top of each other, which
+// keeps the width, and gets it right under Wine too.
 Gdiplus::RectF OutlineBounds(const Font& font, const StringFormat& format, int wrap_width,
-                             const CString& text) {
+                             const CString& text, bool overlaid = false) {
   Gdiplus::FontFamily family;
   font.GetFamily(&family);
   Gdiplus::GraphicsPath path;
-  path.AddString(text, -1, &family, font.GetStyle(), font.GetSize(),
-                 Gdiplus::Rect(0, 0, wrap_width, 0), &format);
+  const auto add = [&](const CString& part) {
+    path.AddString(part, -1, &family, font.GetStyle(), font.GetSize(),
+                   Gdiplus::Rect(0, 0, wrap_width, 0), &format);
+  };
+  int start = 0;
+  for (int end; overlaid && (end = text.Find(L'\n', start)) >= 0; start = end + 1) {
+    add(text.Mid(start, end - start));
+  }
+  add(text.Mid(start));
   Gdiplus::RectF bounds;
   path.GetBounds(&bounds);
   return bounds;
@@ -80,7 +88,8 @@ Gdiplus::Size VRender::GetTextBounds(const Font& font, const CString& text) {
 
 Gdiplus::Size VRender::GetTextBounds(const Font& font, const StringFormat& format,
                                      const CString& text) {
-  return {RoundUp(OutlineBounds(font, format, 0, text).Width), Padded(LineHeight(font), 4)};
+  return {RoundUp(OutlineBounds(font, format, 0, text, /*overlaid=*/true).Width),
+          Padded(LineHeight(font), 4)};
 }
 
 Gdiplus::Size VRender::GetTextBounds(const Font& font, const StringFormat& format, int width,

@@ -188,6 +188,7 @@ TEST_F(RenderTest, MeasuresOneLineAndWrappedText) {
   EXPECT_EQ(word.Height, line + 4);
   EXPECT_EQ(VRender::GetTextBounds(font, L"").Width, 0);
   EXPECT_GT(VRender::GetTextBounds(font, format, L"Hold Hold Hold").Width, 3 * word.Width);
+  EXPECT_NEAR(VRender::GetTextBounds(font, L".\nHold\n").Width, word.Width, 1) << "the widest line";
 
   EXPECT_EQ(VRender::GetTextBounds(font, format, 500, L"Hold Hold Hold").Height, line + 3);
   const Gdiplus::Size wrapped = VRender::GetTextBounds(font, format, 45, L"Hold Hold Hold");
