@@ -53,7 +53,10 @@ bool CIDataObject::CopyMedium(STGMEDIUM* copy, const STGMEDIUM* source, const FO
     case TYMED_GDI:
     case TYMED_MFPICT:
     case TYMED_ENHMF:
-      copy->hGlobal = OleDuplicateData(source->hGlobal, format->cfFormat, 0);
+      // OleDuplicateData is not documented to know enhanced metafiles.
+      copy->hGlobal = source->tymed == TYMED_ENHMF
+                          ? CopyEnhMetaFileW(source->hEnhMetaFile, nullptr)
+                          : OleDuplicateData(source->hGlobal, format->cfFormat, 0);
       if (!copy->hGlobal) {
         return false;
       }
