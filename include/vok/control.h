@@ -181,6 +181,8 @@ class VOK_API VControl : public VObject {
   void SetRresponse(int response) { responds_ = response; }
   int IsTabStop() const { return tab_stop_; }
   void SetTabStop(int tab_stop) { tab_stop_ = tab_stop; }
+  /// After a press, the drag starts with the first move that lies within 2 pixels of the previous
+  /// one along at least one axis: there is no dead zone, and a diagonal jump does not start it.
   void SetDragDrop(int drag_source) { drag_source_ = drag_source; }
   int GetDblClk() const { return double_click_; }
   /// The drag picture of the child under the pointer, or else the control's own.

@@ -62,10 +62,10 @@ class VOK_API PopupWindow : public HostWindow {
   virtual int PostNcDestroy() { return 0; }  ///< Not called by the library.
   virtual int OnDestroy() { return 0; }
 
+ public:
   /// Rounds the window's corners.
   void SetupRegion(int radius) { SetRoundRegion(radius); }
 
- public:
   LRESULT OnBaseMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) override;
 
  private:

@@ -98,6 +98,9 @@ class VOK_API VWindow {
   void InvalidateRect(CRect rect, int erase = FALSE);
 
  protected:
+  /// A hidden, overlapped window. The system gives these low bits no meaning.
+  static constexpr DWORD kDefaultStyle = 0x80B;
+
   static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

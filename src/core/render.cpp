@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/drawing.h"
 #include "core/rounded_rect.h"
 #include "platform/dib.h"
 
@@ -68,10 +69,8 @@ void VRender::DrawColor(HDC dc, const RECT& rect, DWORD argb) {
   if (color.GetAlpha() == 0) {
     return;
   }
-  const CRect area = rect;
-  const Gdiplus::SolidBrush brush(color);
-  Graphics(dc).FillRectangle(&brush,
-                             Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
+  Graphics graphics(dc);
+  Fill(graphics, rect, color);
 }
 
 void VRender::DrawRectangle(HDC /*dc*/, const CRect& /*rect*/, int, int, int) {}

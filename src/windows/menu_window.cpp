@@ -1,11 +1,6 @@
 #include <vok/detail/menu_window.h>
 
 namespace Vok::detail {
-namespace {
-
-constexpr DWORD kMenuStyle = 0x80B;
-
-}  // namespace
 
 LRESULT MenuWindow::OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM /*lparam*/) {
   return PostToOwner(code, wparam, static_cast<LPARAM>(id));
@@ -19,7 +14,7 @@ int MenuWindow::PostNcDestroy() {
 int MenuWindow::Open(HWND owner, CRect rect, UINT message) {
   owner_ = owner;
   message_ = message;
-  return Create(owner, L"Menu Window", kMenuStyle, 0, rect) != nullptr;
+  return Create(owner, L"Menu Window", kDefaultStyle, 0, rect) != nullptr;
 }
 
 LRESULT MenuWindow::PostToOwner(UINT code, WPARAM wparam, LPARAM lparam) {

@@ -1,6 +1,5 @@
 #include <vok/detail/self_painted_window.h>
 #include <vok/detail/surface.h>
-#include <vok/manager.h>
 
 #include "windows/message_switch.h"
 
@@ -72,7 +71,7 @@ int SelfPaintedWindow::LoadInto(ImageStrip& image, const CString& skin_file) {
 }
 
 int SelfPaintedWindow::LoadInto(ImageStrip& image, UINT host_resource_id, const CString& type) {
-  image = ImageStrip::FromResource(host_resource_id, type, Manager::GetInstance());
+  image = ImageStrip::FromHost(host_resource_id, type);
   return static_cast<bool>(image);
 }
 

@@ -13,7 +13,6 @@ constexpr wchar_t kObjectProperty[] = L"Control";
 constexpr wchar_t kOrphanProperty[] = L"Vok.OrphanProcedure";
 
 constexpr wchar_t kDefaultName[] = L"ZKClient";
-constexpr DWORD kDefaultStyle = 0x80B;
 
 bool Registered(ATOM atom) {
   return atom != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;

@@ -28,6 +28,8 @@ class VOK_API SelfPaintedWindow : public VWindow {
   int LoadBKImage(UINT resource_id, CString type);
   /// Remembered for derived classes; the library's own tips and splash have a fixed look.
   void SetBackMode(enumBackMode mode, int parameter);
+  /// Rounds the window's corners, until its size next changes.
+  void SetupRegion(int radius) { SetRoundRegion(radius); }
 
  protected:
   friend struct MessageSwitch;
@@ -69,7 +71,6 @@ class VOK_API SelfPaintedWindow : public VWindow {
   static int LoadInto(ImageStrip& image, const CString& skin_file);
   static int LoadInto(ImageStrip& image, UINT host_resource_id, const CString& type);
 
-  void SetupRegion(int radius) { SetRoundRegion(radius); }
   /// Lets `draw` fill a transparent picture of the client area, and shows that with its per-pixel
   /// alpha. Works inside and outside WM_PAINT.
   void PaintLayered(const std::function<void(Gdiplus::Graphics&, CRect client)>& draw);
