@@ -2,6 +2,7 @@
 #include <vok/control.h>
 #include <vok/paint_manager.h>
 
+#include "core/control_tree.h"
 #include "core/cursor.h"
 
 namespace Vok {
@@ -142,7 +143,7 @@ int VControl::OnLButtonDblClk(UINT flags, CPoint point) {
   if (!event.wanted()) {
     return 0;
   }
-  pressed_ = 0;
+  pressed_ = Contains(point) && detail::ControlTree::TakesDoubleClickAsPress(*this);
   if (VControl* child = HoverChild()) {
     return event.SendDoubleClickTo(*child, &VControl::OnLButtonDblClk, &VControl::OnLButtonDown);
   }

@@ -31,6 +31,12 @@ class ControlTree {
   /// to call it from another thread.
   static ControlWalk PinWithAncestors(const WeakPtr<VControl>& control);
 
+  /// Whether the innermost control under the pointer takes a double click as one more press.
+  static bool TakesDoubleClickAsPress(const VControl& control) {
+    const VControl* child = control.HoverChild();
+    return child ? TakesDoubleClickAsPress(*child) : !control.double_click_;
+  }
+
   /// Widens `paint` until it holds every child that will be rendered in it. A child takes its
   /// backdrop from the window's picture, which must therefore be drawn under all of it.
   static CRect CoverStale(const Children& children, CRect paint);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/control_tree.h"
 #include "core/cursor.h"
 #include "core/tooltip.h"
 
@@ -150,8 +151,19 @@ int PaintManager::OnRButtonUp(UINT flags, CPoint point) {
   return ReleaseButton(flags, point, &VControl::OnRButtonUp);
 }
 
+// A double click that counts as a press is held like one, so that a release anywhere ends it.
 int PaintManager::OnLButtonDblClk(UINT flags, CPoint point) {
-  return FinishClick(flags, point, &VControl::OnLButtonDblClk);
+  VControl* target = GetHoverControl();
+  left_pressed_ = target && detail::ControlTree::TakesDoubleClickAsPress(*target);
+  const LifeWatch alive = Watch();
+  FinishClick(flags, point, &VControl::OnLButtonDblClk);
+  if (alive) {
+    left_pressed_ = left_pressed_ && hover_;
+    if (left_pressed_) {
+      SetCapture();
+    }
+  }
+  return 1;
 }
 
 int PaintManager::OnRButtonDblClk(UINT flags, CPoint point) {

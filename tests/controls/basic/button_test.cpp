@@ -1,4 +1,5 @@
 #include <vok/basic/button.h>
+#include <vok/panel.h>
 
 #include "support/control_test.h"
 
@@ -57,6 +58,25 @@ TEST_P(ButtonTest, OnlyAReleaseInsideAfterAPressClicks) {
   mouse.Release(kInside);
   EXPECT_THAT(window.notifications(),
               ElementsAre(Notified(kId, NOTIFY_PRESS), Notified(kId, NOTIFY_CLICK)));
+}
+
+TEST_P(ButtonTest, SecondPressOfADoubleClickEndsWhereverItIsReleased) {
+  constexpr CPoint kInNested(214, 30);
+  auto* panel = window.Add<VPanel>(8, {200, 0, 400, 100});
+  auto* nested = panel->CreateControl(L"VButton", kId, {210, 10, 310, 50}, L"", 1, 1);
+  static_cast<VButton*>(nested)->SetImage(L"button.png", 4);
+  for (const CPoint inside : {kInside, kInNested}) {
+    mouse.Click(inside);
+    window.notifications();
+    window.manager().OnLButtonDblClk(MK_LBUTTON, inside);
+    EXPECT_EQ(GetCapture(), window.hwnd());
+    mouse.Move(kOutside);
+    EXPECT_EQ(window.Pixel(inside), kDown);
+    mouse.Release(kOutside);
+    EXPECT_EQ(window.Pixel(inside), kNormal);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_THAT(window.notifications(), ElementsAre(Notified(kId, NOTIFY_PRESS)));
+  }
 }
 
 TEST_P(ButtonTest, DisabledButtonLooksItAndIgnoresTheMouse) {
