@@ -131,8 +131,10 @@ void VComboBox::ShowEdit() {
     edit_ = std::make_unique<CEditWnd2>();
   }
   edit_->Open(this, GetTextRect(), title_);
-  focused_ = 1;
-  Notify(NOTIFY_EDIT_BEGIN);
+  if (edit_ && edit_->IsOpen()) {
+    focused_ = 1;
+    Notify(NOTIFY_EDIT_BEGIN);
+  }
 }
 
 void VComboBox::HideEdit() {

@@ -168,6 +168,14 @@ TEST_P(ComboBoxTest, TitleIsRetypedOnlyWhenAllowed) {
   EXPECT_EQ(combo->GetTitle(), L"item 1");
 }
 
+TEST_P(ComboBoxTest, EditThatCannotOpenIsNotAnnounced) {
+  VComboBox without_manager(&window, kId, kRect, 1, 1);
+  without_manager.SetShowEdit(1);
+  without_manager.ShowEdit();
+  EXPECT_FALSE(without_manager.IsFocused());
+  EXPECT_THAT(window.notifications(), IsEmpty());
+}
+
 TEST_P(ComboBoxTest, FaceShowsTheFrameOfItsState) {
   const std::vector<Gdiplus::ARGB> frames = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
   WriteSkinStrip(L"combo_face.png", {48, 30}, frames);
