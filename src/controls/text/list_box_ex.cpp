@@ -49,8 +49,7 @@ VListBoxEx::VListBoxEx(VObject* parent, UINT id, CRect rect, int visible, int en
 }
 
 void VListBoxEx::AddItem(LPCWSTR text, int data, LPCWSTR icon) {
-  items_.Append(
-      {text, data, icon && *icon ? detail::ImageStrip::FromSkin(icon) : detail::ImageStrip()});
+  items_.Append({text, data, detail::ImageStrip::FromSkin(icon)});
 }
 
 int VListBoxEx::SetItemText(int index, LPCWSTR text) {
@@ -76,9 +75,7 @@ void VListBoxEx::SetSelectItem(int index) {
 }
 
 void VListBoxEx::SetCurData(int data) {
-  if (const int index = items_.Find(&ListBoxExItem::data, data); index != kNoItem) {
-    items_.Select(index);
-  }
+  items_.SelectFirst(&ListBoxExItem::data, data);
   Repaint();
 }
 
