@@ -86,12 +86,12 @@ int VProgress::SetRun(int run, int progress) {
 }
 
 int VProgress::OnControlTimer() {
+  int seen = progress_;  // Before running_, or the value that SetRun stops at could be stepped.
   if (!running_ || !visible_ || ++ticks_ < kTicksPerStep) {
     return 0;
   }
   ticks_ = 0;
   // A value that the host has set in the meantime wins over the step.
-  int seen = progress_;
   progress_.compare_exchange_strong(seen, std::int64_t{seen} + 1 < max_ ? seen + 1 : 0);
   Repaint();
   return 1;
