@@ -2,6 +2,7 @@
 #include <vok/text/rich_edit.h>
 
 #include "controls/text/text_host.h"
+#include "core/window_thread.h"
 
 namespace Vok {
 namespace {
@@ -34,11 +35,15 @@ CPoint ToClient(HWND window, CPoint point) {
 }  // namespace
 
 LRESULT VRichEdit::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  const ControlPin pin(this);
+  // A panel does not tell its children that it was hidden, and the caret would blink on.
+  if (message == WM_PAINT && focused_ && !IsParentVisible()) {
+    SetControlFocus(0);
+  }
   PaintManager* manager = GetManager();
   if (!host_ || !manager || !visible_ || !enabled_ || !IsParentVisible()) {
     return 0;
   }
-  const ControlPin pin(this);
   if (message >= WM_MOUSEMOVE && message <= kLastPointerMessage) {
     return responds_ ? OnPointerMessage(*manager, message, wparam, lparam) : 0;
   }
@@ -102,7 +107,11 @@ LRESULT VRichEdit::OnPointerMessage(PaintManager& manager, UINT message, WPARAM 
   }
   if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN) {
     // Through the manager, so that the field that had the caret lets go of it first.
+    const ControlPin pin(this);
     manager.SetFocusControl(this);
+    if (!pin) {
+      return 0;  // That committed an editor, and the host answered by removing this field.
+    }
     SetControlFocus(1);
   }
   return Send(message, wparam, lparam);
@@ -230,9 +239,7 @@ LRESULT VRichEdit::OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) {
 // The text services use timers to scroll during a selection and to lay out long texts. A control
 // is not told which of its timers is due, and an early tick does them no harm.
 int VRichEdit::OnControlTimer() {
-  const PaintManager* manager = GetManager();
-  if (!host_ || !manager ||
-      GetWindowThreadProcessId(manager->GetPaintWnd(), nullptr) != GetCurrentThreadId()) {
+  if (!IsOnWindowThread(*this) || !host_) {
     return 0;
   }
   for (const UINT id : std::set(host()->timers())) {

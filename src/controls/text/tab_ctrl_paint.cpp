@@ -4,6 +4,7 @@
 
 #include "core/drawing.h"
 #include "core/text_style.h"
+#include "core/window_thread.h"
 
 namespace Vok {
 namespace {
@@ -96,7 +97,8 @@ void VTabCtrl::EndSlide() {
 }
 
 int VTabCtrl::OnControlTimer() {
-  if (!running_) {
+  // The tick passes through on its way to the pages, and must not free a picture that is in use.
+  if (!running_ || !IsOnWindowThread(*this)) {
     return 0;
   }
   const int length = IsVertical() ? GetRect().Height() : GetRect().Width();

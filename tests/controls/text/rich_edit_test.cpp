@@ -352,6 +352,16 @@ TEST_P(RichEditTest, CaretFollowsTheFocus) {
   EXPECT_FALSE(CaretIsShown());
 }
 
+TEST_P(RichEditTest, CaretGoesWithAHiddenPanel) {
+  auto* panel = window.Add<VPanel>(8, {10, 200, 410, 400});
+  panel->CreateControl(L"VRichEdit", 10, {20, 240, 400, 300}, L"", 1, 1);
+  mouse.Click({100, 260});
+  ASSERT_TRUE(CaretIsShown());
+  panel->SetVisible(0);
+  window.Paint();
+  EXPECT_FALSE(CaretIsShown());
+}
+
 TEST_P(RichEditTest, DestroyedCaretOwnerIsNeverTouched) {
   mouse.Click(kInside);
   ASSERT_TRUE(CaretIsShown());

@@ -1,6 +1,8 @@
 #include <vok/basic/button.h>
 #include <vok/text/tab_ctrl.h>
 
+#include <thread>
+
 #include "support/control_test.h"
 
 namespace Vok::test {
@@ -147,6 +149,7 @@ TEST_P(TabCtrlTest, PagesSlideInTenStepsUnderAStillStrip) {
 
   SlideFrom(0, 2);
   const Screenshot start = window.Capture();
+  std::thread([&] { tabs->OnTimer(); }).join();  // The multimedia tick does not count.
   window.FireControlTimers(3);
   EXPECT_EQ(window.Capture().Difference(start), CRect(220, 40, 310, 210));
   EXPECT_EQ(window.CaptureFresh().Difference(start), CRect(220, 40, 310, 210));
