@@ -13,10 +13,9 @@ class VOK_API VRender {
 
   /// The icon that the shell shows for a file.
   static HICON LoadIconFromFile(const CString& path);
-  /// GDI+ may keep the file open, and so keep it from being replaced, while the image lives.
+  /// Keeps no hold on the file, which must not be larger than 256 MiB.
   static Gdiplus::Image* LoadImageFromFile(const CString& path);
-  /// A copy scaled to the given size, or of the image's own size when both are 0. It does not
-  /// hold the file.
+  /// A copy scaled to the given size, or of the image's own size when both are 0.
   static Gdiplus::Image* LoadImageFromFileEx(const CString& path, int width, int height);
   static Gdiplus::Image* LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module);
 

@@ -24,6 +24,16 @@ Image* LoadedOrNull(Image* created) {
   return image && image->GetLastStatus() == Gdiplus::Ok ? image.release() : nullptr;
 }
 
+Image* Decode(std::span<const std::byte> bytes) {
+  if (bytes.empty()) {
+    return nullptr;
+  }
+  // The stream owns its copy of the bytes, and the image holds the stream as long as it needs it.
+  const detail::ComPtr<IStream> stream(SHCreateMemStream(
+      reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+  return stream ? LoadedOrNull(Image::FromStream(stream.get())) : nullptr;
+}
+
 // GetThumbnailImage would enlarge the small preview that cameras embed in their files.
 Image* DrawnCopy(Image& image) {
   const CRect whole(0, 0, image.GetWidth(), image.GetHeight());
@@ -65,7 +75,8 @@ HICON VRender::LoadIconFromFile(const CString& path) {
 }
 
 Image* VRender::LoadImageFromFile(const CString& path) {
-  return LoadedOrNull(Image::FromFile(path));
+  // Image::FromFile would keep the file open, and nobody could replace a picture that is shown.
+  return Decode(LoadFile(path));
 }
 
 Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) {
@@ -80,14 +91,7 @@ Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) 
 }
 
 Image* VRender::LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module) {
-  const auto bytes = ResourceBytes(module, id, type);
-  if (bytes.empty()) {
-    return nullptr;
-  }
-  // The stream owns its copy of the bytes, and the image holds the stream as long as it needs it.
-  const detail::ComPtr<IStream> stream(SHCreateMemStream(
-      reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
-  return stream ? LoadedOrNull(Image::FromStream(stream.get())) : nullptr;
+  return Decode(ResourceBytes(module, id, type));
 }
 
 int VRender::SaveBitmapToFile(HBITMAP bitmap, const CString& path) {

@@ -13,9 +13,9 @@ struct CloseFile {
 };
 using UniqueFile = detail::UniqueHandle<HANDLE, CloseFile>;
 
-UniqueFile OpenForWriting(const CString& path, DWORD disposition) {
+UniqueFile Open(const CString& path, DWORD access, DWORD sharing, DWORD disposition) {
   const HANDLE file =
-      CreateFileW(path, GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(path, access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
@@ -28,12 +28,13 @@ class TemporaryFile {
         target.Left(std::max(target.ReverseFind(L'\\'), target.ReverseFind(L'/')) + 1);
     do {
       path_.Format(L"%s~%lx-%x.tmp", folder, GetCurrentProcessId(), ++serial);
-      exists_ = OpenForWriting(path_, CREATE_NEW) != nullptr;
-    } while (!exists_ && GetLastError() == ERROR_FILE_EXISTS);
+      file_ = Open(path_, GENERIC_WRITE, 0, CREATE_NEW);
+    } while (!file_ && GetLastError() == ERROR_FILE_EXISTS);
+    exists_ = file_ != nullptr;
   }
   ~TemporaryFile() {
+    file_.reset();
     if (exists_) {
-      MakeWritable();
       DeleteFileW(path_);
     }
   }
@@ -41,59 +42,59 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   bool exists() const { return exists_; }
-  const CString& path() const { return path_; }
+
+  bool Append(std::span<const std::byte> bytes) {
+    DWORD written = 0;
+    return WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) &&
+           written == bytes.size();
+  }
 
   bool ReplaceTarget() {
-    MakeWritable();
-    exists_ = !(Flush() && MoveFileExW(path_, target_, MOVEFILE_REPLACE_EXISTING));
+    // Without the flush, a power cut could leave the new name on a file that has no content yet.
+    const bool flushed = FlushFileBuffers(file_.get());
+    file_.reset();
+    exists_ = !(flushed && MoveFileExW(path_, target_, MOVEFILE_REPLACE_EXISTING));
     return !exists_;
   }
 
  private:
-  // Copying a read-only file copies that attribute too.
-  void MakeWritable() const { SetFileAttributesW(path_, FILE_ATTRIBUTE_ARCHIVE); }
-
-  // Without this, a power cut could leave the new name on a file that has no content yet.
-  bool Flush() const {
-    const UniqueFile file = OpenForWriting(path_, OPEN_EXISTING);
-    return file && FlushFileBuffers(file.get());
-  }
-
   CString target_;
   CString path_;
+  UniqueFile file_;
   bool exists_ = false;
 };
 
 }  // namespace
 
-bool SaveFileByPath(const CString& target, const std::function<bool(const CString&)>& write) {
-  TemporaryFile temporary(target);
-  return temporary.exists() && write(temporary.path()) && temporary.ReplaceTarget();
-}
-
 bool SaveFileInPieces(const CString& target, const std::function<bool(const AppendBytes&)>& write) {
-  return SaveFileByPath(target, [&](const CString& temporary) {
-    const UniqueFile file = OpenForWriting(temporary, OPEN_EXISTING);
-    bool intact = file != nullptr;
-    const auto append = [&](std::span<const std::byte> bytes) {
-      DWORD written = 0;
-      intact = intact &&
-               WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                         nullptr) &&
-               written == bytes.size();
-      return intact;
-    };
-    return intact && write(append) && intact;
-  });
+  TemporaryFile temporary(target);
+  bool intact = temporary.exists();
+  const auto append = [&](std::span<const std::byte> bytes) {
+    intact = intact && temporary.Append(bytes);
+    return intact;
+  };
+  return intact && write(append) && intact && temporary.ReplaceTarget();
 }
 
 bool SaveFile(const CString& target, std::span<const std::byte> content) {
   return SaveFileInPieces(target, [&](const AppendBytes& append) { return append(content); });
 }
 
-bool SaveFileCopy(const CString& target, const CString& source) {
-  return SaveFileByPath(
-      target, [&](const CString& temporary) { return CopyFileW(source, temporary, FALSE) != 0; });
+std::vector<std::byte> LoadFile(const CString& path) {
+  constexpr LONGLONG kLargest = 256 << 20;  // What a 32-bit host can still hope to allocate.
+  const UniqueFile file =
+      Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING);
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargest) {
+    return {};
+  }
+  std::vector<std::byte> content(size.LowPart);
+  DWORD read = 0;
+  if (!ReadFile(file.get(), content.data(), size.LowPart, &read, nullptr) || read != size.LowPart) {
+    return {};
+  }
+  return content;
 }
 
 }  // namespace Vok

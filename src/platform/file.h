@@ -1,4 +1,4 @@
-// Saving files without putting their old content at risk. Each function writes a temporary file
+// Saving files without putting their old content at risk. Each save writes a temporary file
 // beside the target and, only once that is complete, moves it over the target. After a failure the
 // target is as it was and nothing else is left in its folder.
 #pragma once
@@ -8,13 +8,9 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace Vok {
-
-/// For writers that want a path. `write` overwrites the empty file at that path, closes it and
-/// returns whether it succeeded.
-[[nodiscard]] bool SaveFileByPath(const CString& target,
-                                  const std::function<bool(const CString& temporary)>& write);
 
 /// Adds bytes to the file being saved and returns whether they were written.
 using AppendBytes = std::function<bool(std::span<const std::byte>)>;
@@ -25,7 +21,7 @@ using AppendBytes = std::function<bool(std::span<const std::byte>)>;
 
 [[nodiscard]] bool SaveFile(const CString& target, std::span<const std::byte> content);
 
-/// The copy is writable even if `source` is not.
-[[nodiscard]] bool SaveFileCopy(const CString& target, const CString& source);
+/// All of a file. Empty when it cannot be read to its end, or is larger than 256 MiB.
+std::vector<std::byte> LoadFile(const CString& path);
 
 }  // namespace Vok

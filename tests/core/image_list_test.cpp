@@ -33,9 +33,9 @@ TEST_F(ImageListTest, InsertsAndFindsEntries) {
   EXPECT_EQ(list.GetImagePath(2), L"last");
   EXPECT_EQ(list.GetImagePath(3) + list.GetImagePath(-1) + list.GetImagePathByID(1), L"");
 
+  EXPECT_TRUE(DeleteFileW(strip)) << "An image holds its file.";
   EXPECT_EQ(list.DelAllImages(), 1);
   EXPECT_EQ(list.GetImageCount(), 0);
-  EXPECT_TRUE(DeleteFileW(strip)) << "An image still holds its file.";
 }
 
 TEST_F(ImageListTest, DrawsTheNearestFrameThatExists) {

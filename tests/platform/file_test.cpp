@@ -38,11 +38,10 @@ TEST_F(SaveFileTest, TargetChangesOnlyOnceAllIsWritten) {
 }
 
 TEST_F(SaveFileTest, FailedWriterLeavesNoTrace) {
-  EXPECT_FALSE(SaveFileByPath(target, [](const CString& temporary) {
-    WriteBytes(temporary, "half");
+  EXPECT_FALSE(SaveFileInPieces(target, [](const AppendBytes& append) {
+    append(Bytes("half"));
     return false;
   }));
-  EXPECT_FALSE(SaveFileCopy(target, folder.File(L"missing")));
   EXPECT_FALSE(SaveFile(folder.File(L"missing\\target"), Bytes("new")));
   ExpectOnlyTargetWith("old content");
 }
@@ -62,19 +61,6 @@ TEST_F(SaveFileTest, TargetInUseIsKept) {
   EXPECT_FALSE(SaveFile(target, Bytes("new")));
   CloseHandle(reader);
   ExpectOnlyTargetWith("old content");
-}
-
-TEST_F(SaveFileTest, CopyOfAReadOnlyFileIsWritable) {
-  const TempDir other;
-  const CString source = other.File(L"source");
-  WriteBytes(source, "copied");
-  SetFileAttributesW(source, FILE_ATTRIBUTE_READONLY);
-  EXPECT_TRUE(SaveFileCopy(target, source));
-  SetFileAttributesW(source, FILE_ATTRIBUTE_NORMAL);
-
-  EXPECT_FALSE(GetFileAttributesW(target) & FILE_ATTRIBUTE_READONLY);
-  EXPECT_TRUE(SaveFileCopy(target, target));
-  ExpectOnlyTargetWith("copied");
 }
 
 }  // namespace

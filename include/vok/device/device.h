@@ -1,5 +1,5 @@
 // Pictures of the connected devices. Both controls load their pictures from the paths they are
-// given, not from the skin folder, and keep no hold on the files.
+// given, not from the skin folder.
 #pragma once
 
 #include <vok/detail/button_state.h>

@@ -3,6 +3,7 @@
 #include <vok/control_font.h>
 #include <vok/detail/item_list.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@ namespace Vok {
 /// as an opaque PNG. Only SaveImageData and SaveCurrentImage(path) write to the host's own files.
 /// Any file is replaced whole or not at all.
 ///
-/// Two things are up to the host:
+/// Three things are up to the host:
 /// - The library creates no folder. Create the work folder and its "edit" folder first.
 /// - Layers are saved unscaled, so they land where the user put them only on a picture that fits
 ///   the control. Shrink a larger file with SaveCurrentImage(path) before SetImage.
+/// - A file that is open cannot be replaced, and Gdiplus::Image::FromFile keeps its file open. Load
+///   the source and the working copy through VRender, as the library's controls do.
 ///
 /// Sends NOTIFY_IMAGE_SAVED (0, 0) when it has rewritten the working copy, and NOTIFY_RCLICK (0, 0)
 /// while editing.
@@ -30,6 +33,7 @@ class VOK_API ImageView : public VControlFont {
 
   // Files. Those that return an int tell whether they wrote their file.
 
+  /// An image from the skin or a resource is only shown: while it is, nothing is saved.
   using VControlFont::SetImage;
   /// Drops the layers, copies the picture at `path` and shows it. Returns the path of the working
   /// copy, also when the picture could not be copied or loaded.
@@ -39,8 +43,8 @@ class VOK_API ImageView : public VControlFont {
   int SaveCurrentImage();
   /// Rewrites a picture file as a PNG that fits the control, unless it is smaller on both sides.
   int SaveCurrentImage(CString path);
-  /// Copies the working copy over the source. Refuses when the last write of the working copy
-  /// failed, or came from an editor whose source only has the same file name.
+  /// Copies the working copy over the source. Refuses unless the working copy is exactly what this
+  /// editor's last save put there: all sources of one name share it, in every process.
   int SaveImageData();
   /// Drops the layers and rewrites the working copy unedited. The source is not touched.
   void RecoverOriginalImage() { ClearCurEdit(); }
@@ -132,6 +136,7 @@ class VOK_API ImageView : public VControlFont {
   void ExtendStroke(CPoint point);
   COLORREF ShownColor(CPoint point) const;
   void FinishEdit();
+  bool ShowsSource() const { return image_ && image_.image() == source_picture_.image(); }
 
   detail::ItemList<PreviewFrame> slides_;
   std::atomic<bool> preview_ = false;
@@ -141,7 +146,9 @@ class VOK_API ImageView : public VControlFont {
   DWORD slide_shown_at_ = 0;
 
   CString source_;
+  detail::ImageStrip source_picture_;
   CString working_copy_;
+  std::vector<std::byte> written_;  // To the working copy. Empty when that failed.
   detail::ItemList<ImageEditItem> layers_;
   bool dirty_ = false;  // A drag has changed a layer since the last save.
   int grid_ = 0;

@@ -23,7 +23,7 @@ CDeviceCtrl::CDeviceCtrl(VObject* parent, UINT id, CRect rect, int visible, int 
 }
 
 int CDeviceCtrl::SetImage(LPCWSTR path, int frames) {
-  image_ = LoadDetached(path, frames);
+  image_ = LoadDecoded(path, frames);
   SetImageCount(frames);
   Repaint();
   return static_cast<bool>(image_);

@@ -29,8 +29,7 @@ CDeviceList::CDeviceList(VObject* parent, UINT id, CRect rect, int visible, int 
 
 int CDeviceList::AddDevice(CString name, int device_id, CString picture_path,
                            CString highlight_path) {
-  devices_.Append(
-      {name, device_id, 0, LoadDetached(picture_path), LoadDetached(highlight_path), {}});
+  devices_.Append({name, device_id, 0, LoadDecoded(picture_path), LoadDecoded(highlight_path), {}});
   Repaint();
   return devices_.size() - 1;
 }

@@ -236,7 +236,7 @@ int ImageView::OnControlScroll(int, UINT down, CPoint) {
 }
 
 int ImageView::AddString(CString path, int delay, int) {
-  slides_.Append({path, LoadDetached(path), delay});
+  slides_.Append({path, LoadDecoded(path), delay});
   return 1;
 }
 

@@ -5,66 +5,76 @@
 
 #include <shlobj.h>
 
-#include <map>
-
 #include "controls/device/aspect_fit.h"
 #include "controls/device/picture_file.h"
-
 #include "platform/file.h"
 
 namespace Vok {
 namespace {
 
-// The source that a working copy was last written for: empty if that failed, or was not done by
-// this process. It is kept for all editors together, as sources of one name share a working copy.
-CString& OriginOf(CString working_copy) {
-  static std::map<CString, CString> origins;
-  return origins[working_copy.MakeLower()];
+CString FullPath(const CString& path) {
+  std::wstring full(GetFullPathNameW(path, 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
+  return length != 0 && length < full.size() ? CString(full.c_str()) : path;
+}
+
+// Returns what the file now holds, or nothing when it is as it was.
+std::vector<std::byte> Store(const CString& path, std::vector<std::byte> content) {
+  if (content.empty() || !SaveFile(path, content)) {
+    return {};
+  }
+  return content;
 }
 
 }  // namespace
 
 CString ImageView::SetImage(CString path) {
   layers_.Clear();
-  source_ = path;
+  source_ = FullPath(path);  // Any file dialog may change the current folder before the commit.
   working_copy_.Format(L"%s\\edit\\\\edit_%s", GetWorkFolder(), GetFileNameFromPath(path));
-  OriginOf(working_copy_) = SaveFileCopy(working_copy_, source_) ? source_ : CString();
-  image_ = LoadDetached(source_);
+  written_ = Store(working_copy_, LoadFile(source_));
+  image_ = source_picture_ = LoadDecoded(source_);
   Repaint();
   return working_copy_;
 }
 
 int ImageView::SaveCurrentImage() {
-  if (!image_ || source_.IsEmpty()) {
+  if (!ShowsSource()) {
     return 0;
   }
-  const CSize size(image_.width(), image_.height());
-  const bool saved = SaveOpaquePng(working_copy_, size, [&](Gdiplus::Graphics& g) {
-    image_.StretchWhole(g, {CPoint(), size});
+  const CSize size = source_picture_.frame_size();
+  const auto draw = [&](Gdiplus::Graphics& g) {
+    source_picture_.StretchWhole(g, {CPoint(), size});
     DrawLayer(g, AspectFit(size, GetRect()), 0);
-  });
-  OriginOf(working_copy_) = saved ? source_ : CString();
-  if (saved) {
-    Notify(NOTIFY_IMAGE_SAVED);
+  };
+  written_ = Store(working_copy_, RenderOpaquePng(size, draw));
+  if (written_.empty()) {
+    return 0;
   }
-  return saved;
+  Notify(NOTIFY_IMAGE_SAVED);
+  return 1;
 }
 
 int ImageView::SaveCurrentImage(CString path) {
-  const detail::ImageStrip picture = LoadDetached(path);
+  const detail::ImageStrip picture = LoadDecoded(path);
   const CRect rect = GetRect();
   if (picture.width() < rect.Width() && picture.height() < rect.Height()) {
     return 0;
   }
+  const bool is_working_copy = path == working_copy_ && LoadFile(path) == written_;
   const CSize size = AspectFit(picture.frame_size(), rect).Size();
-  return SaveOpaquePng(path, size, [&](Gdiplus::Graphics& g) {
-    picture.StretchWhole(g, {CPoint(), size});
-  });
+  const auto draw = [&](Gdiplus::Graphics& g) { picture.StretchWhole(g, {CPoint(), size}); };
+  const std::vector<std::byte> shrunk = Store(path, RenderOpaquePng(size, draw));
+  if (is_working_copy && !shrunk.empty()) {
+    written_ = shrunk;
+  }
+  return !shrunk.empty();
 }
 
 int ImageView::SaveImageData() {
-  return image_ && !source_.IsEmpty() && OriginOf(working_copy_) == source_ &&
-         SaveFileCopy(source_, working_copy_);
+  return ShowsSource() && !written_.empty() && LoadFile(working_copy_) == written_ &&
+         SaveFile(source_, written_);
 }
 
 CString ImageView::GetWorkFolder() {

@@ -5,10 +5,6 @@
 
 #include <shlwapi.h>
 
-#include <vector>
-
-#include "platform/file.h"
-
 namespace Vok {
 namespace {
 
@@ -40,26 +36,25 @@ std::vector<std::byte> EncodeOpaquePng(const detail::Surface& surface) {
 
 }  // namespace
 
-detail::ImageStrip LoadDetached(const CString& path, int frames) {
+detail::ImageStrip LoadDecoded(const CString& path, int frames) {
   return detail::ImageStrip(detail::UniqueImage(VRender::LoadImageFromFileEx(path, 0, 0)), frames);
 }
 
-bool SaveOpaquePng(const CString& path, CSize size,
-                   const std::function<void(Gdiplus::Graphics&)>& draw) {
+std::vector<std::byte> RenderOpaquePng(CSize size,
+                                       const std::function<void(Gdiplus::Graphics&)>& draw) {
   const detail::Surface surface(size);
   if (!surface) {
-    return false;
+    return {};
   }
   {
     Gdiplus::Graphics g(surface.dc());
     draw(g);
     // A picture that could not be drawn would be saved as black.
     if (g.GetLastStatus() != Gdiplus::Ok) {
-      return false;
+      return {};
     }
   }
-  const std::vector<std::byte> content = EncodeOpaquePng(surface);
-  return !content.empty() && SaveFile(path, content);
+  return EncodeOpaquePng(surface);
 }
 
 }  // namespace Vok

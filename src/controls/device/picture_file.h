@@ -2,17 +2,18 @@
 
 #include <vok/detail/image_strip.h>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace Vok {
 
-/// The picture in a file, without a hold on the file: it can be replaced while the picture is
-/// shown.
-detail::ImageStrip LoadDetached(const CString& path, int frames = 1);
+/// The picture in a file, decoded to its end: GDI+ may otherwise notice a damaged file only when
+/// it is drawn.
+detail::ImageStrip LoadDecoded(const CString& path, int frames = 1);
 
-/// Writes what `draw` puts on black as an 8-bit RGBA PNG without any transparency. After a failure
-/// the file is as it was.
-[[nodiscard]] bool SaveOpaquePng(const CString& path, CSize size,
-                                 const std::function<void(Gdiplus::Graphics&)>& draw);
+/// What `draw` puts on black, as an 8-bit RGBA PNG without any transparency. Empty on failure.
+std::vector<std::byte> RenderOpaquePng(CSize size,
+                                       const std::function<void(Gdiplus::Graphics&)>& draw);
 
 }  // namespace Vok

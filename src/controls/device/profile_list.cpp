@@ -62,9 +62,7 @@ void ProfileList::SetSelectItem(int index) {
 }
 
 void ProfileList::SetCurData(int data) {
-  if (const int row = items_.Find(&ProfileItem::data, data); row != kNoItem) {
-    items_.Select(row);
-  }
+  items_.SelectFirst(&ProfileItem::data, data);
   Repaint();
 }
 

@@ -233,6 +233,62 @@ TEST_P(ImageViewTest, WorkingCopyOfAnotherSourceIsNeverCommitted) {
   EXPECT_EQ(ReadBytes(source), original);
 }
 
+TEST_P(ImageViewTest, WorkingCopyThatSomeoneElseRewroteIsNeverCommitted) {
+  Stroke();
+  WriteSolid(working_copy, {160, 100}, kGreen);
+  EXPECT_FALSE(view->SaveImageData());
+  Stroke();
+  window.Add<ImageView>(8, {300, 10, 500, 210})->SetImage(source);
+  EXPECT_FALSE(view->SaveImageData()) << "the strokes are no longer in it";
+  EXPECT_EQ(ReadBytes(source), original);
+
+  Stroke();
+  view->SetRect(0, 0, 80, 80);
+  ASSERT_TRUE(view->SaveCurrentImage(working_copy));
+  EXPECT_TRUE(view->SaveImageData());
+  EXPECT_EQ(FileSize(source), CSize(80, 50));
+}
+
+TEST_P(ImageViewTest, SkinImageIsNeverCommittedOverTheSource) {
+  WriteSkinStrip(L"editor_placeholder.png", {20, 20}, {kGreen});
+  ASSERT_TRUE(view->SetImage(L"editor_placeholder.png", 1));
+  Stroke();
+  EXPECT_FALSE(view->SaveImageData());
+  EXPECT_EQ(ReadBytes(source), original);
+}
+
+TEST_P(ImageViewTest, RelativeSourceStaysTheSameFileWhenTheCurrentFolderChanges) {
+  const CString name = ImageView::GetFileNameFromPath(source);
+  const CString namesake = folder.File(L"other\\" + name);
+  WriteBytes(namesake, "another picture");
+  const std::filesystem::path before = std::filesystem::current_path();
+  SetCurrentDirectoryW(folder.path());
+  view->SetImage(name);
+  SetCurrentDirectoryW(L"other");
+  Stroke();
+  EXPECT_TRUE(view->SaveImageData());
+  std::filesystem::current_path(before);
+  EXPECT_EQ(ReadBytes(namesake), "another picture");
+  EXPECT_EQ(FilePixel(source, kOnSavedStroke), kPen);
+}
+
+TEST_P(ImageViewTest, ReadOnlySourceCanBeEdited) {
+  SetFileAttributesW(source, FILE_ATTRIBUTE_READONLY);
+  view->SetImage(source);
+  Stroke();
+  SetFileAttributesW(source, FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(FilePixel(working_copy, kOnSavedStroke), kPen);
+}
+
+TEST_P(ImageViewTest, FilesThatOtherControlsShowCanBeReplaced) {
+  const detail::ImageStrip shown[] = {detail::ImageStrip::FromFile(source),
+                                      detail::ImageStrip::FromFile(working_copy)};
+  ASSERT_TRUE(shown[0] && shown[1]);
+  Stroke();
+  EXPECT_TRUE(view->SaveImageData());
+  EXPECT_EQ(FilePixel(source, kOnSavedStroke), kPen);
+}
+
 TEST_P(ImageViewTest, ShrinksOnlyFilesThatReachItsSize) {
   const CString file = folder.File(L"large.png");
   for (const auto& [before, after] : {std::pair<CSize, CSize>{{100, 100}, {100, 100}},

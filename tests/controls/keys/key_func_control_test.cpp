@@ -189,15 +189,14 @@ TEST_F(KeyboardPickerTest, IndexesNameNothingWhileThePickerIsEmpty) {
               ElementsAre(Notified(kId, NOTIFY_PRESS, 0), Notified(kId, NOTIFY_CLICK, kNoCell)));
 }
 
-TEST_F(KeyboardPickerTest, OwnImageIsFreedWithThePicker) {
+TEST_F(KeyboardPickerTest, OwnImageIsLoadedPastTheWindowsCache) {
   WriteSkinStrip(L"picker_own.png", {4, 4}, {kHot});
   auto* picker = AddPicker<KeyFuncControl2>(100);
   EXPECT_EQ(picker->SetImage(L"missing.png", 1), 0);
   EXPECT_EQ(picker->SetImage(L"picker_own.png", 0), 1);
-  const CString path = GetSkinPath() + L"picker_own.png";
-  ASSERT_FALSE(DeleteFileW(path)) << "an image holds its file";
-  window.manager().RemoveControl(picker);
-  EXPECT_TRUE(DeleteFileW(path));
+  WritePng(GetSkinPath() + L"picker_own.png", {6, 6}, [](int, int) { return kHot; });
+  EXPECT_EQ(picker->SetImage(L"picker_own.png", 1), 1);
+  EXPECT_EQ(picker->GetImageSize(), CSize(6, 6));
 }
 
 TEST_F(KeyboardPickerTest, DraggedKeyIsStillCurrentAfterTheDrop) {
