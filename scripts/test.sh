@@ -2,6 +2,7 @@
 
 # The test program stops a test that hangs. This limit, in seconds, is for a hang outside any test.
 readonly SUITE_TIME_LIMIT=3000
+readonly HOST_TIME_LIMIT=900
 
 # run_suite ARCH FILTER: leaves the output in build/ARCH/test.log, with the exit status last.
 run_suite() {
@@ -13,26 +14,71 @@ run_suite() {
   printf '\nexit status %d\n' "$status" >>"build/$1/test.log"
 }
 
+# Installs the library, builds tests/package against that, and runs its host.
+check_package() {
+  local folder=$PWD/build/$wine_arch/package
+  rm -rf "$folder"
+  cmake --install "build/$wine_arch" --prefix "$folder/vok" &&
+    cmake -S tests/package -B "$folder/build" -G Ninja \
+      --toolchain "$PWD/cmake/mingw-$wine_arch.cmake" -D "vok_DIR=$folder/vok/lib/cmake/vok" &&
+    cmake --build "$folder/build" &&
+    cp "$folder"/vok/bin/*.dll "$folder/build" &&
+    run_exe "$folder/build/host.exe"
+}
+
+# Opens every page of the gallery.
+check_gallery() {
+  run_composited "build/$wine_arch/bin/gallery.exe" --screenshots "build/$wine_arch/screenshots"
+}
+
+# run_checks NAME...: runs check_NAME for each, and reports in the test program's format.
+run_checks() {
+  local name passed=0 failed=0
+  for name; do
+    echo "[ RUN      ] $name"
+    if TIME_LIMIT=$HOST_TIME_LIMIT "check_$name" </dev/null 2>&1; then
+      echo "[       OK ] $name"
+      passed=$((passed + 1))
+    else
+      echo "[  FAILED  ] $name"
+      failed=$((failed + 1))
+    fi
+  done
+  printf '%d passed, %d failed\nexit status %d\n' "$passed" "$failed" "$failed"
+}
+
+run_suite_and_hosts() {
+  run_suite "$1" "$2"
+  run_checks package gallery >"build/$1/hosts.log"
+}
+
 # command_test [ARCH [FILTER]]
 command_test() {
-  local arch architectures=${1:-x64 x86} filter=${2:-*} logs=() misformatted=0
+  local arch architectures=${1:-x64 x86} filter=${2:-*} misformatted=0
+  local target=vok_tests run=run_suite names=(test) name logs=()
   [[ $filter == *[*?:]* || $filter == -* ]] || filter="*$filter*"
+  if (($# == 0)); then
+    target=all run=run_suite_and_hosts names=(test hosts)
+    need xcompmgr
+    if ! format_sources --dry-run --Werror; then
+      echo "FAILED: formatting; ./dev format mends it"
+      misformatted=1
+    fi
+  fi
 
   for arch in $architectures; do
     need_wine "$arch"
-    if (($#)); then build "$arch" vok_tests; else build "$arch" all; fi
+    build "$arch" "$target"
   done
-  if (($# == 0)) && ! format_sources --dry-run --Werror; then
-    echo "FAILED: formatting; ./dev format mends it"
-    misformatted=1
-  fi
 
   trap 'kill $(jobs -p) 2>/dev/null; wait; exit 130' INT TERM HUP
   for arch in $architectures; do
     echo "Testing ($arch)"
-    logs+=("build/$arch/test.log")
-    echo >"build/$arch/test.log"
-    with_wine "$arch" virtual run_suite "$arch" "$filter" &
+    for name in "${names[@]}"; do
+      logs+=("build/$arch/$name.log")
+      echo >"build/$arch/$name.log"
+    done
+    with_wine "$arch" virtual "$run" "$arch" "$filter" &
   done
   wait
   awk -v failed="$misformatted" -f scripts/test_report.awk "${logs[@]}"
