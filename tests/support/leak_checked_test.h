@@ -11,6 +11,9 @@ namespace Vok::test {
 
 int CountGdiObjects();
 
+/// Restarts the time limit of a test that is long, but not stuck.
+void ReportProgress();
+
 /// Fails a test that leaves GDI objects behind, judged after the members of derived fixtures are
 /// destroyed.
 ///

@@ -17,12 +17,15 @@ namespace {
 constexpr DWORD kTestTimeLimitMs = sizeof(void*) == 4 ? 240'000 : 60'000;
 constexpr int kLeakReruns = 2;
 
+// Never closed: the watchdog waits on it until the process ends.
+const HANDLE progress_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+
 // Ends the process when a test hangs.
 class Watchdog : public testing::EmptyTestEventListener {
  public:
-  Watchdog() { CloseHandle(CreateThread(nullptr, 0, Watch, progress_, 0, nullptr)); }
+  Watchdog() { CloseHandle(CreateThread(nullptr, 0, Watch, progress_event, 0, nullptr)); }
 
-  void OnTestStart(const testing::TestInfo& /*test*/) override { SetEvent(progress_); }
+  void OnTestStart(const testing::TestInfo& /*test*/) override { ReportProgress(); }
 
  private:
   static DWORD WINAPI Watch(void* progress) {
@@ -35,9 +38,6 @@ class Watchdog : public testing::EmptyTestEventListener {
     }
     return 0;
   }
-
-  // Never closed: the thread waits on it until the process ends.
-  const HANDLE progress_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 };
 
 // Wine swallows a crash inside a window procedure that it called, and the test would go on.
@@ -99,6 +99,11 @@ int RunTests() {
 }
 
 }  // namespace
+
+void ReportProgress() {
+  SetEvent(progress_event);
+}
+
 }  // namespace Vok::test
 
 int main(int argc, char** argv) {

@@ -1,0 +1,294 @@
+#include "factory/catalog.h"
+
+#include <vok/vok.h>
+
+#include <shlobj.h>
+
+namespace Vok::test {
+namespace {
+
+constexpr wchar_t kStrip[] = L"catalog_strip.png";
+constexpr wchar_t kPicture[] = L"catalog_picture.png";
+constexpr wchar_t kText[] = L"Caps Lock \u00e4\u4e2d";
+constexpr int kItems = 12;
+constexpr int kFirstKey = 4;
+
+CString PicturePath() {
+  return GetSkinPath() + kPicture;
+}
+
+CRect KeyRect(int index) {
+  return CRect(CPoint(index % 4 * 46, index / 4 * 52), CSize(44, 50));
+}
+
+// Whichever of the operations that many classes have in common this one has.
+template <class T>
+void ChangeSomething(T& c, Dice& dice) {
+  [[maybe_unused]] const int i = dice.Index();
+  [[maybe_unused]] const int j = dice.Index();
+  std::vector<std::function<void()>> changes = {[] {}};
+#define VOK_OFFER(call)                 \
+  if constexpr (requires { c.call; }) { \
+    changes.push_back([&] { c.call; }); \
+  }
+  VOK_OFFER(ClearAllItem())
+  VOK_OFFER(ClearAllItems())
+  VOK_OFFER(ClearCurEdit())
+  VOK_OFFER(ClearItem())
+  VOK_OFFER(ClearItems())
+  VOK_OFFER(ClearList())
+  VOK_OFFER(DeleteAllItems())
+  VOK_OFFER(DeleteItem(i))
+  VOK_OFFER(HideEdit(1))
+  VOK_OFFER(SetCheck(i & 1))
+  VOK_OFFER(SetCtrlType(i))
+  VOK_OFFER(SetCurData(i))
+  VOK_OFFER(SetCurSel(i))
+  VOK_OFFER(SetCurValue(dice.Number()))
+  VOK_OFFER(SetCurValue(kText, i, j))
+  VOK_OFFER(SetItemHeight(dice.Number()))
+  VOK_OFFER(SetItemText(i, kText))
+  VOK_OFFER(SetMaxProgress(dice.Number()))
+  VOK_OFFER(SetMinProgress(dice.Number()))
+  VOK_OFFER(SetProgress(dice.Number()))
+  VOK_OFFER(SetRange(dice.Number(), dice.Number()))
+  VOK_OFFER(SetRangeValue(dice.Number(), dice.Number()))
+  VOK_OFFER(SetScrollInfo(dice.Number(), dice.Number(), dice.Number(), dice.Number()))
+  VOK_OFFER(SetSelectItem(i))
+  VOK_OFFER(SetTitle(i & 1 ? kText : L""))
+  VOK_OFFER(ShowEdit())
+  VOK_OFFER(SwapItem(i, j))
+#undef VOK_OFFER
+  changes[dice.Below(static_cast<int>(changes.size()))]();
+}
+
+// `set_up` is what else a control of the class needs, and `add_item` is called for each item.
+template <class T>
+ControlKind Kind(const char* name, void (*set_up)(T&, Dice&) = nullptr,
+                 void (*add_item)(T&, int index) = nullptr) {
+  const auto fill = [=](VControl& control, Dice& dice) {
+    if (auto* text = dynamic_cast<VControlFont*>(&control)) {
+      text->SetTitle(kText);
+      text->SetImage(kStrip, 8);
+    }
+    for (int index = 0; add_item && index < kItems; ++index) {
+      add_item(static_cast<T&>(control), index);
+    }
+    if (set_up) {
+      set_up(static_cast<T&>(control), dice);
+    }
+  };
+  return {name, typeid(T),
+          [](TestWindow& window, UINT id, CRect rect) { return window.Add<T>(id, rect); }, fill,
+          [=](VControl& control, Dice& dice) {
+            dice.OneIn(5) ? fill(control, dice) : ChangeSomething(static_cast<T&>(control), dice);
+          }};
+}
+
+#define VOK_KIND(T, ...) Kind<T>(#T __VA_OPT__(, ) __VA_ARGS__)
+
+constexpr auto kWithIcon = [](auto& c, Dice&) { c.SetIconImage(kStrip, 4); };
+constexpr auto kWithThumb = [](auto& c, Dice&) { c.SetThumbImage(kStrip); };
+constexpr auto kBuiltInKeys = [](auto& c, Dice&) {
+  c.ClearItems();
+  c.InitItemInfo();
+};
+constexpr auto kTallGrid = [](auto& c, Dice& dice) { c.SetAllItemHeight(dice.Number()); };
+constexpr auto kIconItem = [](auto& c, int i) { c.AddItem(kText, i, kStrip); };
+constexpr auto kPlainItem = [](auto& c, int i) { c.AddItem(kText, i); };
+
+std::vector<ControlKind> BasicKinds() {
+  return {
+      VOK_KIND(CArea),
+      VOK_KIND(CCheckButton),
+      VOK_KIND(CColorButton),
+      VOK_KIND(CColorPalette),
+      VOK_KIND(CColorSelect),
+      VOK_KIND(CGifPicture, [](auto& c, Dice& dice) { c.SetRunState(1, dice.Index()); }),
+      VOK_KIND(CHelpButton),
+      VOK_KIND(CIconButton, kWithIcon),
+      VOK_KIND(CImageButton, [](auto& c, Dice&) { c.SetAlrBladderMode(AIRBLADDER_MODE_LEFT); }),
+      VOK_KIND(CPhotoFrame, [](auto& c, Dice&) { c.SetPhotoFrame(kStrip, 4); }),
+      VOK_KIND(CRadioButton),
+      VOK_KIND(CRoundArea, [](auto& c, Dice& dice) { c.SetRound(dice.Index()); }),
+      VOK_KIND(CScrollHorizontal),
+      VOK_KIND(CScrollVertical),
+      VOK_KIND(CSelectButton),
+      VOK_KIND(CSliderPicture,
+               [](auto& c, Dice& dice) { c.SetRun(1, static_cast<SLIDER_MODE>(dice.Below(4))); }),
+      VOK_KIND(CSwitchButton, [](auto& c, Dice&) { c.SetImage(kStrip, kStrip, 4); }),
+      VOK_KIND(CTextButton),
+      VOK_KIND(CTimerButton, [](auto& c, Dice&) { c.SetRun(1); }),
+      VOK_KIND(CirclePalette),
+      VOK_KIND(ColorView),
+      VOK_KIND(DownloadButton, [](auto& c, Dice& dice) { c.SetDownloadProcess(dice.Number()); }),
+      VOK_KIND(KeyLayerButton),
+      VOK_KIND(MenuItem),
+      VOK_KIND(TextCheckButton),
+      VOK_KIND(UpgradeButton, [](auto& c, Dice&) { c.SetUpgradeStatus(1); }),
+      VOK_KIND(VButton),
+      VOK_KIND(VEdit, kWithIcon),
+      VOK_KIND(VImageButton),
+      VOK_KIND(VLevelCtrl, [](auto& c, Dice& dice) { c.SetLevelValue(dice.Index()); }),
+      VOK_KIND(VPalette, kWithThumb),
+      VOK_KIND(VPanel, nullptr,
+               [](auto& c, int i) { c.CreateControl(L"VButton", 200, KeyRect(i), kText, 1, 1); }),
+      VOK_KIND(VPicture,
+               [](auto& c, Dice& dice) {
+                 c.SetShowMode(static_cast<enumShowMode>(dice.Below(6)), dice.Index());
+               }),
+      VOK_KIND(VProgress, [](auto& c, Dice& dice) { c.SetRun(1, dice.Number()); }),
+      VOK_KIND(VScroll),
+      VOK_KIND(VSlider),
+      VOK_KIND(VSpinButton),
+      VOK_KIND(VText,
+               [](auto& c, Dice& dice) {
+                 c.EnableMultiLine(dice.Below(2));
+                 c.SetMarkText(L"Lock");
+               }),
+  };
+}
+
+std::vector<ControlKind> KeyKinds() {
+  return {
+      VOK_KIND(
+          CKeyTestCtrl, [](auto& c, Dice& dice) { c.RemoveKey(dice.Index()); },
+          [](auto& c, int i) { c.AddKey(kText, i); }),
+      VOK_KIND(KeyDKSCtrl,
+               [](auto& c, Dice& dice) {
+                 c.InitItem();
+                 c.SetItemState(dice.Below(4), static_cast<DKS_MASK>(dice.Below(1024)));
+               }),
+      VOK_KIND(
+          KeyDKSCtrlEx, [](auto& c, Dice&) { c.SetEditDelIconFile(kStrip); },
+          [](auto& c, int i) { c.AddItem(kText, i % 4, kText, kText, kText, kText, i); }),
+      VOK_KIND(
+          KeyDKSList, [](auto& c, Dice&) { c.SetEditDelIconFile(kStrip); },
+          [](auto& c, int i) { c.AddItem(kText, kText, kText, kText, i); }),
+      VOK_KIND(KeyFuncControl, kBuiltInKeys),
+      VOK_KIND(KeyFuncControl2, kBuiltInKeys),
+      VOK_KIND(KeyFuncCtrl, kBuiltInKeys),
+      VOK_KIND(KeyFuncType, kTallGrid, kIconItem),
+      VOK_KIND(KeyFuncValue, nullptr, kIconItem),
+      VOK_KIND(KeyLayerCtrl, nullptr, [](auto& c, int i) { c.AddKeyLayer(kText, i); }),
+      VOK_KIND(KeyMTCtrl, nullptr, kPlainItem),
+      VOK_KIND(KeyMenuFuncType, nullptr,
+               [](auto& c, int i) { c.AddItem(kText, kText, i, kStrip); }),
+      VOK_KIND(KeySOCDCtrl, nullptr, kPlainItem),
+      VOK_KIND(KeyStrokeCtrl,
+               [](auto& c, Dice& dice) {
+                 c.SetThumbImage(kStrip);
+                 c.SetKeyStrokeInfo(dice.Index(), dice.Number());
+                 c.SetDeadzoneValue(dice.Number(), dice.Number());
+                 c.SetKeyActuation(dice.Number());
+                 c.ShowDeadZone(dice.Below(2));
+                 c.ShowRelkeystroke(dice.Below(2));
+               }),
+      VOK_KIND(KeyTypeTab, nullptr, [](auto& c, int i) { c.AddKeyType(kText, i); }),
+      VOK_KIND(KeyValueList, nullptr, [](auto& c, int i) { c.AddKeyInfo(i, kText, kStrip); }),
+      VOK_KIND(
+          KeyboardCtrl,
+          [](auto& c, Dice& dice) {
+            c.SetKeyboardCtrlMode(100 + dice.Below(8));
+            c.SetKeyboardImage(kPicture);
+            c.EnableFrameSelect(dice.Below(2));
+            c.EnableKBTips(dice.OneIn(2));
+            c.SetAdvkeyType(dice.Below(5));
+            c.SetAdvKeySelectFlag(dice.Below(2));
+            c.SetTipKey(kFirstKey, kText, kText);
+            c.SetKeyActuation(kFirstKey, dice.Number());
+            c.SetDeadZoneValue(dice.Number(), dice.Number(), 1);
+            c.SetKeyCalibration(kFirstKey, dice.Number(), dice.Number(), 0, dice.Number());
+          },
+          [](auto& c, int i) { c.AddKeyItem(L"A", L"", kFirstKey + i, KeyRect(i), kStrip, 0); }),
+      VOK_KIND(
+          KeyboardTestCtrl, [](auto& c, Dice& dice) { c.SetKeyState(1, dice.Index()); },
+          [](auto& c, int i) { c.AddKeyItem(kText, i, kStrip, KeyRect(i)); }),
+      VOK_KIND(TachyonCtrl, [](auto& c, Dice& dice) { c.SetTachyonSpeed(dice.Number()); }),
+  };
+}
+
+std::vector<ControlKind> TextKinds() {
+  return {
+      VOK_KIND(CColorCombo),
+      VOK_KIND(CComboBoxList, nullptr, kIconItem),
+      VOK_KIND(CLogonEdit),
+      VOK_KIND(CSpinButton),
+      VOK_KIND(
+          VComboBox, [](auto& c, Dice& dice) { c.SetShowEdit(dice.Below(2)); }, kPlainItem),
+      VOK_KIND(VComboBox2, nullptr, kPlainItem),
+      VOK_KIND(VEditEx),
+      VOK_KIND(
+          VListBox, [](auto& c, Dice&) { c.EnableShowEdit(1); },
+          [](auto& c, int) { c.AddString(kText); }),
+      VOK_KIND(VListBoxEx, kTallGrid, kIconItem),
+      VOK_KIND(
+          VRichEdit, [](auto& c, Dice& dice) { c.SetMultiLine(dice.Below(2)); },
+          [](auto& c, int i) { c.InsertText(i, CString(kText) + L"\r"); }),
+      VOK_KIND(
+          VTabCtrl,
+          [](auto& c, Dice& dice) {
+            c.SetTabType(static_cast<TAB_TYPE>(dice.Below(2)));
+            c.SetTabCtrlWidth(40);
+            c.SetTabCtrlHeight(30);
+            c.SetItemWidth(60, 10);
+            c.EnableAnimateChangeTab(1);
+          },
+          [](auto& c, int i) {
+            c.InsertItem(i, kText, kStrip, c.CreatePanel(L"VTabLayout", 200 + i, c.GetRect()));
+          }),
+      VOK_KIND(VTabLayout),
+  };
+}
+
+std::vector<ControlKind> DeviceKinds() {
+  return {
+      VOK_KIND(BatteryCtrl,
+               [](auto& c, Dice& dice) {
+                 c.SetBatteryIcon(kStrip, kStrip);
+                 c.SetBatteryInfo(dice.Number(), dice.Below(3));
+               }),
+      VOK_KIND(CDeviceCtrl, [](auto& c, Dice& dice) { c.SetDeviceStatus(dice.Below(3)); }),
+      VOK_KIND(
+          CDeviceList, [](auto& c, Dice&) { c.SetAllDeviceState(1); },
+          [](auto& c, int i) { c.AddDevice(kText, i, PicturePath(), PicturePath()); }),
+      VOK_KIND(CRecordList, nullptr, [](auto& c, int i) { c.AddString(kText, i % 4, i, 10 * i); }),
+      VOK_KIND(CTextArea),
+      VOK_KIND(DPIControl, [](auto& c, Dice& dice) { c.SetDPIValue(dice.Number()); }),
+      VOK_KIND(ImageView,
+               [](auto& c, Dice& dice) {
+                 c.SetImage(PicturePath());
+                 c.SetDrawMode(dice.Below(5));
+                 c.SetPenSize(dice.Index());
+                 c.AddText(kText);
+                 c.AddString(PicturePath(), 1, 0);
+                 c.SetImagePreviewMode(dice.OneIn(4));
+               }),
+      VOK_KIND(ProfileList, nullptr, kIconItem),
+  };
+}
+
+}  // namespace
+
+const std::vector<ControlKind>& AllControlKinds() {
+  static const std::vector<ControlKind> kinds = [] {
+    std::vector<ControlKind> all;
+    for (const auto& family : {BasicKinds(), KeyKinds(), TextKinds(), DeviceKinds()}) {
+      all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+  }();
+  return kinds;
+}
+
+void WriteCatalogSkin() {
+  WriteSkinStrip(kStrip, {12, 12}, std::vector<Gdiplus::ARGB>(8, 0xC04080C0));
+  WriteSkinStrip(kPicture, {40, 30}, {0xFF804020});
+
+  wchar_t data_folder[MAX_PATH];
+  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, data_folder);
+  SHCreateDirectoryExW(
+      nullptr, CString(data_folder) + L"\\" + Manager::GetDeviceName() + L" Files\\edit", nullptr);
+}
+
+}  // namespace Vok::test

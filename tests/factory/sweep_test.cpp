@@ -1,0 +1,252 @@
+// What every control class must survive. A crash, a use of freed memory or a hang ends the test
+// program, and with that fails the test.
+//
+// VOK_SWEEP_EVENTS sets the number of random events for each class, and VOK_SWEEP_SEED their seed.
+#include <cstdlib>
+
+#include "factory/catalog.h"
+
+namespace Vok::test {
+namespace {
+
+constexpr UINT kId = 100;
+constexpr CSize kWindowSize(300, 220);
+constexpr CRect kOrdinary(10, 10, 250, 190);
+constexpr CRect kShapes[] = {{20, 20, 20, 20}, {20, 20, 21, 21}, {90, 90, 20, 20}, kOrdinary};
+
+int Setting(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+/// A user and a host who do anything at all to one control.
+class Monkey {
+ public:
+  Monkey(TestWindow& window, const ControlKind& kind, unsigned seed)
+      : window_(window), kind_(kind), dice_(seed), mouse_(window.hwnd()) {
+    control_ = kind.add(window, kId, kOrdinary);
+    kind.fill(*control_.get(), dice_);
+    // Drags run a loop of their own on the real pointer, and have their own tests.
+    control_->SetDragDrop(0);
+    control_->SetRunTimer(1);
+    control_->AddVTimer();
+    window.on_message = [](UINT message, WPARAM, LPARAM) {
+      if (message == WM_ENTERIDLE) {
+        EndMenu();
+      }
+    };
+    window.Paint();
+  }
+
+  VControl* control() const { return control_.get(); }
+
+  void ActAsUser() {
+    constexpr UINT kKeys[] = {VK_SPACE, VK_RETURN, VK_ESCAPE, VK_BACK, VK_DELETE, VK_TAB,
+                              VK_LEFT,  VK_RIGHT,  VK_UP,     VK_DOWN, '7',       'A'};
+    // An editor or a drop-down takes the keys, and some of the clicks.
+    const HWND focus = GetFocus() ? GetFocus() : window_.hwnd();
+    const CPoint point = SomePoint();
+    // clang-format off
+    switch (dice_.Below(16)) {
+      case 0: mouse_.Press(point); break;
+      case 1: mouse_.Release(point); break;
+      case 2: case 3: case 4: mouse_.Click(point); break;
+      case 5: mouse_.DoubleClick(point); break;
+      case 6: mouse_.RightClick(point); break;
+      case 7: mouse_.Wheel(point, dice_.Below(7) - 3); break;
+      case 8: PressKey(focus, kKeys[dice_.Below(std::size(kKeys))]); break;
+      case 9: TypeText(focus, L"9"); break;
+      case 10: Mouse(focus).Click({point.x / 4, point.y / 4}); break;
+      case 11: mouse_.Leave(); break;
+      case 12: { const HeldKey held(VK_CONTROL); mouse_.Click(point); break; }
+      default: mouse_.Move(point);
+    }
+    // clang-format on
+  }
+
+  void ActAsHost() {
+    // clang-format off
+    switch (dice_.Below(12)) {
+      case 0: control_->SetRect(SomeShape()); break;
+      case 1: control_->SetVisible(!dice_.OneIn(4)); break;
+      case 2: control_->SetEnabled(!dice_.OneIn(4)); break;
+      case 3: window_.SetFocusControl(dice_.OneIn(2) ? control() : nullptr); break;
+      case 4: window_.FireControlTimers(); break;
+      case 5: DeleteObject(control_->GetDropBitmap()); break;
+      default: kind_.change(*control(), dice_);
+    }
+    // clang-format on
+  }
+
+  void Act() {
+    dice_.OneIn(5) ? ActAsHost() : ActAsUser();
+    if (dice_.OneIn(8)) {
+      window_.Paint();
+      PumpOnce();
+    }
+  }
+
+  Dice& dice() { return dice_; }
+
+ private:
+  // An animation repaints without end, so the queue never runs dry.
+  static void PumpOnce() {
+    MSG message;
+    for (int i = 0; i < 20 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+      DispatchMessageW(&message);
+      if (message.message == WM_PAINT) {
+        break;
+      }
+    }
+  }
+
+  CPoint SomePoint() {
+    // Bars, icons and the first rows lie along the edges.
+    const int x = dice_.OneIn(4) ? kOrdinary.right - dice_.Below(30) : dice_.Below(280) - 10;
+    const int y = dice_.OneIn(4) ? kOrdinary.top + dice_.Below(40) : dice_.Below(220) - 10;
+    return {x, y};
+  }
+
+  CRect SomeShape() {
+    return dice_.OneIn(3) ? kShapes[dice_.Below(std::size(kShapes))]
+                          : CRect(kOrdinary.TopLeft(), SomePoint());
+  }
+
+  TestWindow& window_;
+  const ControlKind& kind_;
+  Dice dice_;
+  Mouse mouse_;
+  detail::WeakPtr<VControl> control_;
+};
+
+class SweepTest : public LeakCheckedTest, public testing::WithParamInterface<ControlKind> {
+ protected:
+  static void SetUpTestSuite() { WriteCatalogSkin(); }
+
+  const ControlKind& kind = GetParam();
+  const unsigned seed = Setting("VOK_SWEEP_SEED", 1);
+};
+
+INSTANTIATE_TEST_SUITE_P(, SweepTest, testing::ValuesIn(AllControlKinds()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(SweepTest, PaintsBareAtAnySize) {
+  for (const WindowKind window_kind : {kPlain, kLayered}) {
+    TestWindow window(window_kind, kWindowSize);
+    ASSERT_EQ(window.manager().FindTempFont(nullptr), nullptr);
+    const Screenshot empty = window.Capture();
+    for (const CRect& shape : kShapes) {
+      VControl* control = kind.add(window, kId, shape);
+      window.CaptureFresh();
+      Mouse(window.hwnd()).Click(shape.TopLeft());
+      for (const CRect& other : kShapes) {
+        control->SetRect(other);
+        window.Paint();
+      }
+      window.manager().RemoveControl(control);
+      PumpMessages();
+    }
+    EXPECT_EQ(window.Capture().Difference(empty), CRect()) << "the control left a trace";
+  }
+}
+
+TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
+  const int events = Setting("VOK_SWEEP_EVENTS", 300);
+  const DWORD ui_thread = GetCurrentThreadId();
+  for (const WindowKind window_kind : {kPlain, kLayered}) {
+    TestWindow window(window_kind, kWindowSize);
+    Monkey monkey(window, kind, seed + window_kind);
+    bool answering = false;
+    window.on_notification = [&](const Notified&) {
+      if (GetCurrentThreadId() == ui_thread && !answering && monkey.dice().OneIn(4)) {
+        answering = true;
+        monkey.ActAsHost();
+        answering = false;
+      }
+    };
+    window.SetVTimer(2);
+    for (int event = 0; event < events / 2; ++event) {
+      monkey.Act();
+      if (event % 100 == 0) {
+        ReportProgress();
+        window.notifications();
+        window.repaints();
+      }
+    }
+    window.manager().KillVTimer();
+    window.on_notification = nullptr;
+    EXPECT_EQ(window.GetControl(kId), monkey.control());
+  }
+}
+
+TEST_P(SweepTest, IsNeverTouchedAfterItsRemovalInsideANotification) {
+  // Each round strikes at a later notification, and in turn removes the control or its window.
+  for (int round = 0; round < 4; ++round) {
+    TestWindow window(kPlain, kWindowSize);
+    Monkey monkey(window, kind, seed + round);
+    int notifications = 0;
+    window.on_notification = [&](const Notified&) {
+      EXPECT_NE(monkey.control(), nullptr) << "a removed control notified";
+      if (notifications++ == round) {
+        round % 2 ? void(window.DestroyWindow()) : window.manager().RemoveControl(monkey.control());
+        window.repaints();
+      }
+    };
+    for (int event = 0; event < 80 && monkey.control(); ++event) {
+      monkey.ActAsUser();
+      window.Tick();
+    }
+    if (notifications == 0) {
+      break;
+    }
+    if (!monkey.control()) {
+      PumpMessages();
+      for (int event = 0; event < 10; ++event) {
+        monkey.ActAsUser();
+        window.Tick();
+        window.FireControlTimers();
+      }
+      EXPECT_THAT(window.repaints(), IsEmpty());
+    }
+    window.on_notification = nullptr;
+  }
+}
+
+int CountHeapBlocks() {
+  HANDLE heaps[64];
+  int blocks = 0;
+  for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+    }
+    HeapUnlock(heap);
+  }
+  return blocks;
+}
+
+using BalanceTest = LeakCheckedTest;
+
+TEST_F(BalanceTest, TwoHundredWindowsOfEveryControlLeaveNothingBehind) {
+  WriteCatalogSkin();
+  const auto live_and_die = [](int times) {
+    for (int round = 0; round < times; ++round) {
+      TestWindow window(round % 2 ? kLayered : kPlain, {64, 48});
+      Dice dice(1);
+      for (const ControlKind& kind : AllControlKinds()) {
+        kind.fill(*kind.add(window, kId, {0, 0, 64, 48}), dice);
+      }
+      window.Paint();
+      ReportProgress();
+    }
+  };
+  live_and_die(4);  // The system keeps what it makes on first use.
+  const int gdi_objects = CountGdiObjects();
+  const int heap_blocks = CountHeapBlocks();
+  live_and_die(Setting("TMP_ROUNDS", 200));
+  EXPECT_EQ(CountGdiObjects(), gdi_objects);
+  EXPECT_EQ(CountHeapBlocks(), heap_blocks);
+}
+
+}  // namespace
+}  // namespace Vok::test
