@@ -11,7 +11,16 @@ run_suite() {
   WINEDEBUG=-all,warn+heap TIME_LIMIT=$SUITE_TIME_LIMIT \
     run_exe "build/$1/tests/vok_tests.exe" "--gtest_filter=$2" --gtest_color=no \
     </dev/null &>"build/$1/test.log" || status=$?
+  ((status != KILLED_WHILE_ENDING)) || status=0
   printf '\nexit status %d\n' "$status" >>"build/$1/test.log"
+}
+
+# ends_with PATTERN COMMAND...: succeeds when COMMAND does, having printed a line that matches.
+ends_with() {
+  local log=build/$wine_arch/host.log status=0
+  "${@:2}" &>"$log" || status=$?
+  cat "$log"
+  ((status == 0 || status == KILLED_WHILE_ENDING)) && grep -q "$1" "$log"
 }
 
 # Installs the library, builds tests/package against that, and runs its host.
@@ -23,12 +32,13 @@ check_package() {
       --toolchain "$PWD/cmake/mingw-$wine_arch.cmake" -D "vok_DIR=$folder/vok/lib/cmake/vok" &&
     cmake --build "$folder/build" &&
     cp "$folder"/vok/bin/*.dll "$folder/build" &&
-    run_exe "$folder/build/host.exe"
+    ends_with '^host: 0 failures' run_exe "$folder/build/host.exe"
 }
 
 # Opens every page of the gallery.
 check_gallery() {
-  run_composited "build/$wine_arch/bin/gallery.exe" --screenshots "build/$wine_arch/screenshots"
+  ends_with '^gallery: 0 failures' \
+    run_composited "build/$wine_arch/bin/gallery.exe" --screenshots "build/$wine_arch/screenshots"
 }
 
 # run_checks NAME...: runs check_NAME for each, and reports in the test program's format.

@@ -97,6 +97,10 @@ run_composited() {
   run_exe "$@"
 }
 
+# Wine kills a program that is still there a second after it has ended, which is how long QEMU can
+# take on a busy machine. So where a program has printed its closing line, this status is no failure.
+readonly KILLED_WHILE_ENDING=137
+
 # run_exe PROGRAM ARGUMENT...: TIME_LIMIT, if set, is in seconds.
 run_exe() {
   local loader=("$WINE64")

@@ -85,5 +85,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, wchar_t*, int) {
   gallery::Attempt(
       [] { gallery::Run(std::vector<std::wstring_view>(__wargv + 1, __wargv + __argc)); });
   Vok::Manager::UnInitGdiplus();
+  std::printf("gallery: %d failures\n", gallery::failure_count);
   return gallery::failure_count == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

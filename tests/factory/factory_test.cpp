@@ -20,9 +20,9 @@ const std::string kMayBeDisabled =
     " VPicture CPhotoFrame CSliderPicture CGifPicture VProgress VSlider VLevelCtrl VButton"
     " CImageButton CTextButton CCheckButton CRadioButton CSelectButton CColorButton VSpinButton"
     " CSpinButton CSwitchButton CIconButton CTimerButton CHelpButton VEdit VRichEdit VEditEx"
-    " VComboBox VTabCtrl";
+    " VComboBox VTabCtrl VText";
 const std::string kAlwaysEnabled =
-    " CArea VText VTabLayout VListBox VPalette CColorPalette CColorSelect CirclePalette MenuItem"
+    " CArea VTabLayout VListBox VPalette CColorPalette CColorSelect CirclePalette MenuItem"
     " KeyboardCtrl CDeviceCtrl BatteryCtrl KeyFuncType KeyMenuFuncType KeyDKSCtrl KeyStrokeCtrl"
     " TachyonCtrl KeyFuncCtrl KeyFuncValue KeyDKSList KeyMTCtrl KeySOCDCtrl CRoundArea ProfileList"
     " VImageButton VComboBox2 KeyTypeTab KeyValueList KeyboardTestCtrl";

@@ -145,5 +145,6 @@ int main() {
   UseControlsAndWindows();
   UseTheRest();
   Manager::UnInitGdiplus();
+  std::printf("host: %d failures\n", failures);
   return failures;
 }
