@@ -1,6 +1,7 @@
 #include <vok/detail/control_list.h>
 
 #include <algorithm>
+#include <span>
 
 #include "core/control_tree.h"
 #include "core/drawing.h"
@@ -33,7 +34,9 @@ ControlWalk::Iterator::Iterator(VControl* const* at, VControl* const* end) : at_
 
 ControlWalk::ControlWalk(const std::vector<VControl*>& controls) {
   const Guard guard(ControlTree::lock());
-  controls_ = controls;
+  // The length is read once, since a host appends to its lists without this lock.
+  const std::span view(controls);
+  controls_.assign(view.begin(), view.end());
   std::erase(controls_, nullptr);
   for (VControl* control : controls_) {
     ControlTree::Pin(*control);

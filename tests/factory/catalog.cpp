@@ -132,7 +132,10 @@ std::vector<ControlKind> BasicKinds() {
       VOK_KIND(VLevelCtrl, [](auto& c, Dice& dice) { c.SetLevelValue(dice.Index()); }),
       VOK_KIND(VPalette, kWithThumb),
       VOK_KIND(VPanel, nullptr,
-               [](auto& c, int i) { c.CreateControl(L"VButton", 200, KeyRect(i), kText, 1, 1); }),
+               [](auto& c, int i) {
+                 c.RemoveControl(c.GetControl(200 + i));
+                 c.CreateControl(L"VButton", 200 + i, KeyRect(i), kText, 1, 1);
+               }),
       VOK_KIND(VPicture,
                [](auto& c, Dice& dice) {
                  c.SetShowMode(static_cast<enumShowMode>(dice.Below(6)), dice.Index());

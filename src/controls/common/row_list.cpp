@@ -90,7 +90,9 @@ void RowPanel::SetControlRect(CRect rect) {
 }
 
 void RowPanel::SetRowHeight(int height) {
-  shape_.height = height;
+  // Higher than any window. GDI+ can take minutes over a shape that is higher still.
+  constexpr int kHighestRow = 32767;
+  shape_.height = std::min(height, kHighestRow);
   UpdateScrollBar();
   FollowEdit();
 }
