@@ -44,7 +44,7 @@ class VOK_API BindingList : public ScrollingPanel {
 
  protected:
   /// Where entries lie, relative to the control's corner.
-  struct Grid {
+  struct VOK_API Grid {
     CRect EntryRect(int index) const;
 
     CRect first;  ///< Unscrolled.
