@@ -3,13 +3,11 @@
 
 #include <vok/menu.h>
 
-#include <initializer_list>
-
 #include "core/control_factory.h"
 
 namespace Vok {
 
-const std::initializer_list<ControlClass> kWindowClasses = {
+constexpr ControlClass kWindowClasses[] = {
     Row<MenuItem, kAlwaysEnabled>(L"MenuItem"),
 };
 

@@ -20,13 +20,11 @@
 #include <vok/basic/text.h>
 #include <vok/basic/text_button.h>
 
-#include <initializer_list>
-
 #include "core/control_factory.h"
 
 namespace Vok {
 
-const std::initializer_list<ControlClass> kBasicClasses = {
+constexpr ControlClass kBasicClasses[] = {
     Row<CArea, kAlwaysEnabled>(L"CArea"),
     Row<CCheckButton>(L"CCheckButton"),
     Row<CColorButton>(L"CColorButton"),
@@ -43,8 +41,8 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<CSliderPicture>(L"CSliderPicture"),
     Row<CSwitchButton>(L"CSwitchButton"),
     Row<CTextButton>(L"CTextButton"),
-    Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
     Row<CTimerButton>(L"CTimerButton"),
+    Row<CirclePalette, kAlwaysEnabled>(L"CirclePalette"),
     Row<ColorView, kAlwaysEnabled>(L"ColorView", kPanelFactory),
     Row<DownloadButton, kAlwaysEnabled>(L"DownloadButton", kPanelFactory),
     Row<KeyLayerButton, kAlwaysEnabled>(L"KeyLayerButton", kPanelFactory),
@@ -55,10 +53,10 @@ const std::initializer_list<ControlClass> kBasicClasses = {
     Row<VImageButton, kAlwaysEnabled>(L"VImageButton"),
     Row<VLevelCtrl>(L"VLevelCtrl"),
     Row<VPalette>(L"VPalette"),
+    Row<VPicture>(L"VPicture"),
     Row<VProgress>(L"VProgress"),
     Row<VSlider>(L"VSlider"),
     Row<VSpinButton>(L"VSpinButton"),
-    Row<VPicture>(L"VPicture"),
     Row<VText>(L"VText"),
 };
 

@@ -8,13 +8,11 @@
 #include <vok/device/record_list.h>
 #include <vok/device/text_area.h>
 
-#include <initializer_list>
-
 #include "core/control_factory.h"
 
 namespace Vok {
 
-const std::initializer_list<ControlClass> kDeviceClasses = {
+constexpr ControlClass kDeviceClasses[] = {
     Row<BatteryCtrl, kAlwaysEnabled>(L"BatteryCtrl"),
     Row<CDeviceCtrl, kAlwaysEnabled>(L"CDeviceCtrl"),
     Row<CDeviceList, kAlwaysEnabled>(L"CDeviceList", kPanelFactory),

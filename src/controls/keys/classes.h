@@ -13,19 +13,17 @@
 #include <vok/keys/keyboard_ctrl.h>
 #include <vok/keys/tachyon_ctrl.h>
 
-#include <initializer_list>
-
 #include "core/control_factory.h"
 
 namespace Vok {
 
-const std::initializer_list<ControlClass> kKeyClasses = {
+constexpr ControlClass kKeyClasses[] = {
     Row<CKeyTestCtrl, kAlwaysEnabled>(L"CKeyTestCtrl", kPanelFactory),
     Row<KeyDKSCtrl, kAlwaysEnabled>(L"KeyDKSCtrl"),
     Row<KeyDKSCtrlEx, kAlwaysEnabled>(L"KeyDKSCtrlEx", kPanelFactory),
     Row<KeyDKSList, kAlwaysEnabled>(L"KeyDKSList"),
-    Row<KeyFuncControl2>(L"KeyFuncControl2", kWindowFactory),
     Row<KeyFuncControl>(L"KeyFuncControl", kPanelFactory),
+    Row<KeyFuncControl2>(L"KeyFuncControl2", kWindowFactory),
     Row<KeyFuncCtrl>(L"KeyFuncCtrl"),
     Row<KeyFuncType, kAlwaysEnabled>(L"KeyFuncType"),
     Row<KeyFuncValue, kAlwaysEnabled>(L"KeyFuncValue"),

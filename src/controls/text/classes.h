@@ -8,18 +8,16 @@
 #include <vok/text/rich_fields.h>
 #include <vok/text/tab_ctrl.h>
 
-#include <initializer_list>
-
 #include "core/control_factory.h"
 
 namespace Vok {
 
 // clang-format off
-const std::initializer_list<ControlClass> kTextClasses = {
+constexpr ControlClass kTextClasses[] = {
     Row<CComboBoxList, kAlwaysEnabled>(L"CComboBoxList", kWindowFactory),
     Row<CSpinButton>(L"CSpinButton"),
-    Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
     Row<VComboBox>(L"VComboBox"),
+    Row<VComboBox2, kAlwaysEnabled>(L"VComboBox2"),
     Row<VEditEx>(L"VEditEx"),
     Row<VListBox>(L"VListBox"),
     Row<VListBoxEx, kAlwaysEnabled>(L"VListBoxEx", kPanelFactory),
