@@ -241,6 +241,8 @@ class VOK_API VControl : public VObject {
   void Repaint() { UpdateControl(1, 0); }
   /// When visible, has the cached picture copied again: enough to show another column.
   void RepaintCached() { UpdateControl(0, 0); }
+  /// RepaintCached if the control's look has `changed`. Returns that.
+  int ShowState(bool changed);
   /// Stores a changed value and repaints. Returns whether it changed.
   template <class T>
   bool SetAndRepaint(T& field, const std::type_identity_t<T>& value) {

@@ -106,6 +106,13 @@ void VControl::UpdateControl(CRect rect, int force, int erase) {
   }
 }
 
+int VControl::ShowState(bool changed) {
+  if (changed) {
+    RepaintCached();
+  }
+  return changed;
+}
+
 void VControl::UpdateAControl(int stale, int force) {
   if (visible_ || force) {
     animation_valid_ = !stale;

@@ -59,9 +59,7 @@ int MenuItem::SetCheck(int check) {
     const bool changed = check != check_;
     check_ = check;
     state_ = CheckState();
-    if (changed) {
-      RepaintCached();
-    }
+    ShowState(changed);
   }
   return check_;
 }
@@ -103,12 +101,7 @@ void MenuItem::DrawControl(HDC& dc, CRect /*paint*/) {
 }
 
 int MenuItem::ChangeState(State state) {
-  if (state == state_) {
-    return 0;
-  }
-  state_ = state;
-  RepaintCached();
-  return 1;
+  return ShowState(std::exchange(state_, state) != state);
 }
 
 int MenuItem::OnControlMouseMove(UINT /*flags*/, CPoint point) {

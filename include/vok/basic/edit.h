@@ -99,7 +99,6 @@ class VOK_API VEdit : public VControlFont {
   CRect IconRect() const;
   void DrawFaceText(int column, const CRect& cell);
   bool SetLooks(detail::Look field, detail::Look icon);
-  int ShowLooks(bool changed);
 
   CString tip_;
   int password_ = 0;

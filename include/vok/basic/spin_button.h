@@ -49,7 +49,6 @@ class VOK_API VSpinButton : public VPanel {
   void MakeArrow(Arrow& arrow, UINT id, LPCWSTR file);
   void Step(bool up);
   void Enter(int value);
-  int ShowState(bool changed);
 
   detail::ButtonState state_;
   int value_ = 0;

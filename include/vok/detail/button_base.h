@@ -35,9 +35,6 @@ class VOK_API ButtonBase : public VControlFont {
   void DrawCaption(Gdiplus::Graphics& g, int column, const CString& text,
                    const CRect& layout) const;
 
-  /// Shows the new column if `changed`, and returns that.
-  int ShowState(bool changed);
-
   ButtonState state_;
   bool hand_cursor_ = true;
 };

@@ -133,9 +133,19 @@ class ItemList {
   int selected() const { return selected_; }
   Item* Hovered() const { return At(hover_); }
   Item* Selected() const { return At(selected_); }
+  /// Hovered or selected.
+  bool IsHot(int index) const { return index == hover_ || index == selected_; }
   /// These store any index and return whether it changed.
   bool SetHover(int index) { return std::exchange(hover_, index) != index; }
   bool Select(int index) { return std::exchange(selected_, index) != index; }
+  /// Returns whether an item is hovered, and so now selected.
+  bool SelectHovered() {
+    const bool hovered = Has(hover_);
+    if (hovered) {
+      selected_ = hover_;
+    }
+    return hovered;
+  }
   /// Selects the first item whose `field` equals `value`. Without one, the selection stays.
   template <class Field>
   void SelectFirst(Field Item::*field, const std::type_identity_t<Field>& value) {

@@ -36,7 +36,6 @@ class VOK_API ChoiceList : public VControlFont {
   int Add(Choice choice);
   /// Keeps the selection if no item has the value.
   void SelectValue(int value);
-  bool IsMarked(int index) const { return index == items_.selected() || index == items_.hover(); }
   /// Gives each item a row of `face`, and calls `draw` for those in view.
   void DrawRows(const CRect& face, int row_height,
                 const std::function<void(const Choice&, bool marked)>& draw);

@@ -232,7 +232,6 @@ class VOK_API VRichEdit : public VPanel {
   void ApplyTextColor();
   void SetProperty(DWORD bit, int on);
   void TakeKeyboard(bool take);
-  int ShowState(bool changed);
   LRESULT OnPointerMessage(PaintManager& manager, UINT message, WPARAM wparam, LPARAM lparam);
   void ShowContextMenu(HWND window, CPoint screen_point);
   void RunCommand(WPARAM command);

@@ -47,7 +47,7 @@ void ColorView::DrawControl(HDC& dc, CRect) {
     Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     swatches_.ForEach([&](const Swatch& swatch, int index) {
-      const bool lit = index == swatches_.hover() || index == swatches_.selected();
+      const bool lit = swatches_.IsHot(index);
       const Gdiplus::RectF box = ToRectF(swatch.rect);
       VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadiusDivisor,
                                  lit ? kHighlight : swatch.color, kOutlineWidth, true,
@@ -70,9 +70,8 @@ int ColorView::OnControlLButtonUp(UINT, CPoint) {
   if (!enabled_) {
     return 0;
   }
-  if (const Swatch* swatch = swatches_.Hovered()) {
-    swatches_.Select(swatches_.hover());
-    picked_ = ToColorRef(swatch->color);
+  if (swatches_.SelectHovered()) {
+    picked_ = ToColorRef(swatches_.Selected()->color);
     Notify(NOTIFY_CLICK);
   }
   return 1;

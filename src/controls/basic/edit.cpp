@@ -238,7 +238,7 @@ int VEdit::SetControlFocus(int focus) {
 
 void VEdit::SetControlEnabled(int enabled) {
   if (enabled_.exchange(enabled) != enabled) {
-    ShowLooks(state_.Enable(enabled != 0));
+    ShowState(state_.Enable(enabled != 0));
   }
 }
 
@@ -247,19 +247,12 @@ bool VEdit::SetLooks(detail::Look field, detail::Look icon) {
   return icon_state_.Set(icon) || field_changed;
 }
 
-int VEdit::ShowLooks(bool changed) {
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
-}
-
 int VEdit::OnControlMouseMove(UINT, CPoint point) {
   if (!enabled_ || state_.down()) {
     return 0;
   }
   const bool inside = Contains(point);
-  return ShowLooks(
+  return ShowState(
       SetLooks(inside ? kHover : kNormal, inside && IconRect().PtInRect(point) ? kHover : kNormal));
 }
 
@@ -271,7 +264,7 @@ int VEdit::OnControlLButtonDown(UINT, CPoint point) {
   const bool changed = (on_icon ? icon_state_ : state_).Set(kDown);
   on_icon ? HideEdit() : ShowEdit();
   Notify(on_icon ? NOTIFY_SUB_ITEM : NOTIFY_PRESS);
-  return ShowLooks(changed);
+  return ShowState(changed);
 }
 
 int VEdit::OnControlLButtonUp(UINT, CPoint point) {
@@ -286,7 +279,7 @@ int VEdit::OnControlLButtonUp(UINT, CPoint point) {
     HideEdit();
     Notify(NOTIFY_EDIT_ICON);
   }
-  ShowLooks(changed);
+  ShowState(changed);
   if (clicked) {
     Notify(NOTIFY_CLICK);
   }

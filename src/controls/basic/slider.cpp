@@ -98,11 +98,7 @@ int VSlider::OnControlLButtonDown(UINT, CPoint point) {
   }
   const bool grabbed = OnThumb(point);
   MoveThumbPos(point);
-  const bool changed = (grabbed || OnThumb(point)) && thumb_.Press();
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
+  return ShowState((grabbed || OnThumb(point)) && thumb_.Press());
 }
 
 int VSlider::OnControlLButtonUp(UINT, CPoint point) {
@@ -112,10 +108,7 @@ int VSlider::OnControlLButtonUp(UINT, CPoint point) {
     return 0;
   }
   Notify(NOTIFY_CLICK);
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
+  return ShowState(changed);
 }
 
 int VSlider::OnControlScroll(int, UINT down, CPoint) {

@@ -126,13 +126,6 @@ int VSpinButton::OnControlKeyDown(UINT key, UINT, UINT) {
   return 1;
 }
 
-int VSpinButton::ShowState(bool changed) {
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
-}
-
 int VSpinButton::OnControlMouseMove(UINT, CPoint point) {
   return ShowState(state_.Move(Contains(point)));
 }

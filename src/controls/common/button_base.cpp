@@ -65,13 +65,6 @@ int ButtonBase::OnControlLButtonUp(UINT, CPoint point) {
   return changed;
 }
 
-int ButtonBase::ShowState(bool changed) {
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
-}
-
 int StripButton::SetIconImage(LPCWSTR file, int frames) {
   icon_ = ImageStrip::FromSkin(file, frames);
   return static_cast<bool>(icon_);

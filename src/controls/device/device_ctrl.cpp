@@ -35,9 +35,7 @@ void CDeviceCtrl::SetDeviceStatus(int status) {
 }
 
 void CDeviceCtrl::ShowLook(detail::Look look) {
-  if (std::exchange(look_, look) != look) {
-    RepaintCached();
-  }
+  ShowState(std::exchange(look_, look) != look);
 }
 
 int CDeviceCtrl::OnControlMouseMove(UINT, CPoint point) {

@@ -118,7 +118,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
     devices_.ForEach([&](DeviceItem& device, int index) {
       device.rect = device.IsShown() && Meet(card, face) ? card : CRect();
       if (!device.rect.IsRectEmpty()) {
-        DrawCard(g, device, index == devices_.hover() || index == devices_.selected());
+        DrawCard(g, device, devices_.IsHot(index));
         card.OffsetRect(kCardWidth + kCardGap, 0);
       }
     });

@@ -122,14 +122,14 @@ int BindingList::OnControlMouseMove(UINT, CPoint point) {
 }
 
 int BindingList::OnControlLButtonDown(UINT, CPoint) {
-  if (enabled_ && editor::SelectHovered(entries_)) {
+  if (enabled_ && entries_.SelectHovered()) {
     Repaint();
   }
   return 0;
 }
 
 int BindingList::OnControlLButtonUp(UINT, CPoint point) {
-  if (enabled_ && Contains(point) && editor::SelectHovered(entries_)) {
+  if (enabled_ && Contains(point) && entries_.SelectHovered()) {
     Notify(ReleaseCode(HoveredRect(), ToLocal(point)));
     Repaint();
   }

@@ -56,8 +56,7 @@ int ChoiceList::OnControlLButtonDown(UINT, CPoint) {
 
 int ChoiceList::OnControlLButtonUp(UINT, CPoint point) {
   const int before = items_.selected();
-  if (enabled_ && Contains(point) && items_.Hovered()) {
-    items_.Select(items_.hover());
+  if (enabled_ && Contains(point) && items_.SelectHovered()) {
     NotifyChoice(point);
   }
   if (items_.selected() == before) {
@@ -77,7 +76,7 @@ void ChoiceList::DrawRows(const CRect& face, int row_height,
   items_.ForEach([&](Choice& row, int index) {
     row.rect = rows.RowRect(index);
     if (index < rows.end()) {
-      draw(row, IsMarked(index));
+      draw(row, items_.IsHot(index));
     }
   });
 }
@@ -183,7 +182,7 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
         flow.BreakRow();
       }
       if (tile::Shows(rect, face)) {
-        const bool marked = IsMarked(index);
+        const bool marked = items_.IsHot(index);
         DrawRectange(g, rect.left, rect.top, kSide, kSide,
                      marked ? tile::kHot : key_color::kOutline, key_color::kFace, marked);
         rect.DeflateRect(kTextMargin, 0);

@@ -52,11 +52,6 @@ inline TextStyle BoxText(const VControlFont& control,
   return TextStyle(control).Style(Gdiplus::FontStyleRegular).Hint(hint).Centered();
 }
 
-template <class Item>
-bool IsHot(const detail::ItemList<Item>& items, int index) {
-  return index == items.hover() || index == items.selected();
-}
-
 enum class Hover { kStayed, kChanged, kStillNone };
 
 /// Hovers `hit`, the item under the pointer. The hand appears with the second move over an item.
@@ -70,15 +65,6 @@ Hover FollowPointer(detail::ItemList<Item>& items, bool inside, int hit) {
     ShowArrowPointer();
   }
   return items.SetHover(inside ? hit : detail::kNoItem) ? Hover::kChanged : Hover::kStillNone;
-}
-
-/// Returns whether an item is hovered, and so now selected.
-template <class Item>
-bool SelectHovered(detail::ItemList<Item>& items) {
-  if (items.Hovered()) {
-    items.Select(items.hover());
-  }
-  return items.Hovered() != nullptr;
 }
 
 }  // namespace Vok::editor

@@ -51,8 +51,7 @@ int FuncList::PressHovered(CPoint point) {
   if (!control_.IsEnabled()) {
     return 0;
   }
-  if (control_.GetRect().PtInRect(point) && items_.Hovered()) {
-    items_.Select(items_.hover());
+  if (control_.GetRect().PtInRect(point) && items_.SelectHovered()) {
     Redraw();
   }
   return 1;
@@ -182,7 +181,7 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
       if (index >= rows.end()) {
         return;
       }
-      if (index == items_.selected() || index == items_.hover()) {
+      if (items_.IsHot(index)) {
         Outline(g, Inset(card.rect, 1), kCardInk);
       }
       const CPoint corner = card.rect.TopLeft();

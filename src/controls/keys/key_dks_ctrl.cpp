@@ -214,7 +214,7 @@ int KeyDKSCtrl::OnControlMouseMove(UINT, CPoint point) {
 }
 
 int KeyDKSCtrl::OnControlLButtonDown(UINT, CPoint point) {
-  if (!enabled_ || !editor::SelectHovered(items_)) {
+  if (!enabled_ || !items_.SelectHovered()) {
     return 0;
   }
   ShowHandPointer();
@@ -243,7 +243,7 @@ int KeyDKSCtrl::OnControlLButtonUp(UINT, CPoint point) {
     Repaint();
     return 1;
   }
-  if (editor::SelectHovered(items_)) {
+  if (items_.SelectHovered()) {
     SetCurValue({}, 0, 0);
     Repaint();
   }
@@ -289,8 +289,7 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
       const CRect& rect = item.rect;
       switch (item.kind) {
         case DKS_ITEM::kKeySlot:
-          (editor::IsHot(items_, index) ? editor::kHotSlot : editor::kSlot)
-              .Draw(g, rect, text, item.text);
+          (items_.IsHot(index) ? editor::kHotSlot : editor::kSlot).Draw(g, rect, text, item.text);
           break;
         case DKS_ITEM::kLabel:
           label.Draw(g, item.text, rect);

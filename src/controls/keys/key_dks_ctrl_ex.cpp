@@ -78,10 +78,7 @@ void KeyDKSCtrlEx::AddItem1(CString text0, CString text1, int type, int key, CSt
 }
 
 void KeyDKSCtrlEx::SetSelectValue(int value) {
-  const int index = entries_.Find([&](const DKS_LIST_ITEM& entry) { return entry.value == value; });
-  if (index != detail::kNoItem) {
-    entries_.Select(index);
-  }
+  entries_.SelectFirst<int>(&DKS_LIST_ITEM_EX::value, value);
   Repaint();
 }
 
@@ -120,7 +117,7 @@ void KeyDKSCtrlEx::DrawControl(HDC& dc, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     const TextStyle text = editor::BoxText(*this, Gdiplus::TextRenderingHintClearTypeGridFit);
     DrawEntries([&](const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
-      (editor::IsHot(entries_, index) ? kHotBox : kBox).Draw(g, rect);
+      (entries_.IsHot(index) ? kHotBox : kBox).Draw(g, rect);
       if (IsAdvancedKeyType(entry.type)) {
         DrawContent(g, entry, rect.TopLeft(), icons_, text);
       }

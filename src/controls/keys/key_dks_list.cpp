@@ -75,7 +75,7 @@ void KeyDKSList::DrawControl(HDC& dc, CRect) {
     const Gdiplus::Pen pen(kLine);
     DrawEntries([&](const DKS_LIST_ITEM& entry, int index, CRect row) {
       const int y = row.top;
-      (editor::IsHot(entries_, index) ? kHotFrame : kFrame)
+      (entries_.IsHot(index) ? kHotFrame : kFrame)
           .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
       icons_.DrawFrame(g, 0,
                        {kMargin + (kCell - icons_.width()) / 2, y + (kCell - icons_.height()) / 2});

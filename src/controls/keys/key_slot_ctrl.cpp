@@ -92,14 +92,14 @@ int SlotEditor::OnControlMouseMove(UINT, CPoint point) {
 }
 
 int SlotEditor::OnControlLButtonDown(UINT, CPoint) {
-  if (enabled_ && editor::SelectHovered(slots_)) {
+  if (enabled_ && slots_.SelectHovered()) {
     Repaint();
   }
   return 0;
 }
 
 int SlotEditor::OnControlLButtonUp(UINT, CPoint point) {
-  if (enabled_ && editor::SelectHovered(slots_)) {
+  if (enabled_ && slots_.SelectHovered()) {
     const CRect slot = slots_.Get(slots_.selected(), &KEY_SLOT_ITEM::rect);
     Notify(slot.PtInRect(ToLocal(point)) ? NOTIFY_ROW_ICON : NOTIFY_CLICK);
     Repaint();
@@ -120,7 +120,7 @@ void SlotEditor::DrawControl(HDC& dc, CRect) {
         slots_.Select(0);
       }
       slot.rect = Moved(kFirstSlot, index * look->pitch, 0);
-      (editor::IsHot(slots_, index) ? look->hot : look->normal).Draw(g, slot.rect, text, slot.name);
+      (slots_.IsHot(index) ? look->hot : look->normal).Draw(g, slot.rect, text, slot.name);
     });
   });
 }

@@ -80,10 +80,9 @@ inline HBITMAP DragPicture(VControl& control, const CRect& part) {
 template <class Item>
 HBITMAP PickUpHovered(VControl& control, detail::ItemList<Item>& items) {
   constexpr int kMargin = 2;
-  if (!control.IsEnabled() || !items.Hovered()) {
+  if (!control.IsEnabled() || !items.SelectHovered()) {
     return nullptr;
   }
-  items.Select(items.hover());
   return DragPicture(control, Inset(items.Hovered()->rect, -kMargin));
 }
 

@@ -50,7 +50,7 @@ void CComboBoxList::SetControlRect(CRect rect) {
 
 void CComboBoxList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ComboItem& item,
                             int row, const CRect& rect) const {
-  if (row == items_.selected() || row == items_.hover()) {
+  if (items_.IsHot(row)) {
     const Gdiplus::RectF box = ToRectF(RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1));
     VRender::DrawRectange(g, box.X, box.Y, box.Width, box.Height, kInk, kHighlight);
   }

@@ -100,7 +100,7 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
     const Grid grid = Layout(painted_count_);
     const int end = grid.FirstIn(grid.rows.end());
     for (int index = grid.FirstIn(grid.rows.first()); index < end; ++index) {
-      const bool lit = index == items_.hover() || index == items_.selected();
+      const bool lit = items_.IsHot(index);
       const Gdiplus::RectF cell = ToRectF(grid.CellRect(index));
       VRender::DrawRoundRectange(g, cell.X, cell.Y, cell.Width, cell.Height, kCellRadius,
                                  kCellBorder, 1, lit ? kLitFill : kCellFill);
@@ -132,8 +132,7 @@ int VListBoxEx::OnControlLButtonDown(UINT, CPoint point) {
     return 0;
   }
   TrackHover(point);
-  if (items_.hover() != kNoItem) {
-    items_.Select(items_.hover());
+  if (items_.SelectHovered()) {
     Repaint();
   }
   return 1;

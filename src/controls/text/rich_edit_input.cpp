@@ -183,13 +183,6 @@ void VRichEdit::TakeKeyboard(bool take) {
   }
 }
 
-int VRichEdit::ShowState(bool changed) {
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
-}
-
 int VRichEdit::OnControlMouseMove(UINT, CPoint point) {
   return !read_only_ && ShowState(state_.Move(Contains(point)));
 }

@@ -349,10 +349,7 @@ int VTabCtrl::OnControlMouseMove(UINT, CPoint point) {
     tooltip_tab_ = -1;
   }
   changed |= badge_image_ && TrackBadges(point);
-  if (changed) {
-    RepaintCached();
-  }
-  return changed;
+  return ShowState(changed);
 }
 
 int VTabCtrl::OnControlLButtonDown(UINT, CPoint point) {
