@@ -1,8 +1,10 @@
-// Small conversions between the GDI and GDI+ ways of saying the same thing.
+// Placing things, and small conversions between the GDI and GDI+ ways of saying the same.
 #pragma once
 
 #include <vok/base.h>
 #include <vok/geometry.h>
+
+#include <algorithm>
 
 namespace Vok {
 
@@ -16,6 +18,20 @@ constexpr CRect Inset(const CRect& rect, int by) {
 
 constexpr CRect Moved(const CRect& rect, int dx, int dy) {
   return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+/// The corner of something of `size` at the left edge of `cell`, half way down.
+constexpr CPoint AtLeftMiddle(CSize size, const CRect& cell) {
+  return {cell.left, cell.top + (cell.Height() - size.cy) / 2};
+}
+
+constexpr CPoint AtCenter(CSize size, const CRect& cell) {
+  return {cell.left + (cell.Width() - size.cx) / 2, AtLeftMiddle(size, cell).y};
+}
+
+/// Whether the points are more than `distance` apart along either axis.
+constexpr bool FartherThan(int distance, CPoint a, CPoint b) {
+  return std::max({a.x - b.x, b.x - a.x, a.y - b.y, b.y - a.y}) > distance;
 }
 
 /// Whether two rectangles share a pixel.
@@ -34,6 +50,10 @@ inline Gdiplus::RectF ToRectF(const CRect& rect) {
 
 inline Gdiplus::Color Opaque(COLORREF color) {
   return {255, GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+inline Gdiplus::Color WithAlpha(Gdiplus::Color color, int alpha) {
+  return {static_cast<BYTE>(alpha), color.GetR(), color.GetG(), color.GetB()};
 }
 
 inline COLORREF ToColorRef(Gdiplus::Color color) {

@@ -3,6 +3,8 @@
 #include <vok/render.h>
 #include <vok/text/rich_edit.h>
 
+#include "core/drawing.h"
+
 namespace Vok {
 namespace {
 
@@ -56,10 +58,8 @@ void PaintManager::DrawCaret(HDC dc, const CRect& paint) {
   if (!owner || !owner->IsFocused() || !owner->IsParentVisible() || GetFocus() != window_) {
     ShowCaret(0);
   } else if (caret_lit_) {
-    const COLORREF color = owner->GetTextColor();
     VRender::DrawColor(dc, caret_rect_ & paint,
-                       Gdiplus::Color::MakeARGB(kCaretAlpha, GetRValue(color), GetGValue(color),
-                                                GetBValue(color)));
+                       WithAlpha(Opaque(owner->GetTextColor()), kCaretAlpha).GetValue());
   }
 }
 

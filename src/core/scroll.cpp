@@ -1,6 +1,6 @@
 #include <vok/scroll.h>
 
-#include "core/scroll_geometry.h"
+#include "platform/arithmetic.h"
 
 namespace Vok {
 namespace {

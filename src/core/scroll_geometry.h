@@ -4,19 +4,11 @@
 #include <vok/geometry.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "platform/arithmetic.h"
+
 namespace Vok {
-
-constexpr int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
-/// `value` x `numerator` / `denominator` toward zero; 0 when the denominator is not positive.
-constexpr int Scale(int value, int numerator, int denominator) {
-  return denominator > 0 ? Saturate(std::int64_t{value} * numerator / denominator) : 0;
-}
 
 /// How far content is moved in a view of the given length. 0 when the content fits.
 constexpr int ScrollOffset(int content, int view, int position, int range) {

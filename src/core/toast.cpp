@@ -84,7 +84,7 @@ void Toast::Draw(HDC dc, const CRect& paint) const {
   if (alpha_ == 0 || text_.IsEmpty() || !Meet(rect_, paint)) {
     return;
   }
-  const auto faded = [&](DWORD rgb) { return Gdiplus::Color(DWORD(alpha_) << 24 | rgb); };
+  const auto faded = [&](DWORD rgb) { return WithAlpha(rgb, alpha_); };
   const bool has_progress = shown_percent_ > 0;
 
   Gdiplus::Graphics g(dc);

@@ -130,7 +130,6 @@ class VOK_API ImageView : public VControlFont {
   };
 
   bool IsStrokeMode() const { return mode_ == kPenMode || mode_ == kEraserMode; }
-  bool MovedBeyond(CPoint point, int distance) const;
   void DragText(CPoint point);
   void BeginStroke(CPoint point);
   void ExtendStroke(CPoint point);

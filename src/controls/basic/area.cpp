@@ -2,16 +2,12 @@
 #include <vok/render.h>
 
 #include "core/drawing.h"
+#include "core/shapes.h"
 
 namespace Vok {
 namespace {
 
 constexpr int kRadius = 10;
-
-void FillRounded(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color color) {
-  const Gdiplus::RectF box = ToRectF(rect);
-  VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, color);
-}
 
 }  // namespace
 
@@ -27,7 +23,7 @@ void CArea::DrawControl(HDC& dc, CRect) {
   constexpr BYTE kAlpha = 0xE6;
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    FillRounded(g, face, {kAlpha, GetRValue(color_), GetGValue(color_), GetBValue(color_)});
+    FillRounded(g, face, kRadius, WithAlpha(Opaque(color_), kAlpha));
   });
 }
 
@@ -64,11 +60,9 @@ void CRoundArea::DrawControl(HDC& dc, CRect) {
     } else if (face.Width() < kRadius || face.Height() < kRadius) {
       Fill(g, face, color_);
     } else if (framed_) {
-      const Gdiplus::RectF box = ToRectF(frame);
-      VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, frame_color_,
-                                 pen_width, color_);
+      DrawRounded(g, frame, kRadius, frame_color_, pen_width, color_);
     } else {
-      FillRounded(g, face, color_);
+      FillRounded(g, face, kRadius, color_);
     }
   });
 }

@@ -1,6 +1,5 @@
 #include <vok/basic/check_button.h>
 
-#include "controls/basic/frame_placement.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
 
@@ -13,7 +12,7 @@ CCheckButton::CCheckButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, 
 void CCheckButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   constexpr int kGap = 8;
   constexpr Gdiplus::ARGB kDisabledTitle = 0xFE808080;
-  image_.DrawFrame(g, column, AtLeftMiddle(image_, cell));
+  image_.DrawFrame(g, column, AtLeftMiddle(image_.frame_size(), cell));
 
   Gdiplus::RectF layout =
       ToRectF({cell.left + image_.frame_width() + kGap, 0, cell.right, image_.height()});
@@ -40,7 +39,7 @@ void TextCheckButton::SetTextButtonColor(Gdiplus::Color normal, Gdiplus::Color h
 }
 
 void TextCheckButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
-  image_.DrawFrame(g, column, AtLeftMiddle(image_, cell));
+  image_.DrawFrame(g, column, AtLeftMiddle(image_.frame_size(), cell));
 
   const Gdiplus::Color colors[] = {text_color_, hover_color_, down_color_, disabled_color_,
                                    down_color_, hover_color_, text_color_, disabled_color_};

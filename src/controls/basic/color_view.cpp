@@ -2,6 +2,7 @@
 #include <vok/render.h>
 
 #include "core/drawing.h"
+#include "core/shapes.h"
 
 namespace Vok {
 namespace {
@@ -48,10 +49,8 @@ void ColorView::DrawControl(HDC& dc, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     swatches_.ForEach([&](const Swatch& swatch, int index) {
       const bool lit = swatches_.IsHot(index);
-      const Gdiplus::RectF box = ToRectF(swatch.rect);
-      VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadiusDivisor,
-                                 lit ? kHighlight : swatch.color, kOutlineWidth, true,
-                                 swatch.color);
+      DrawRoundedInProportion(g, swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
+                              kOutlineWidth, true, swatch.color);
     });
   });
 }

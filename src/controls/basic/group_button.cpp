@@ -2,7 +2,6 @@
 #include <vok/manager.h>
 #include <vok/render.h>
 
-#include "controls/basic/frame_placement.h"
 #include "core/cursor.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
@@ -15,7 +14,7 @@ void DrawOption(Gdiplus::Graphics& g, VControlFont& button, const detail::ImageS
                 int column, const CRect& cell, Gdiplus::Color color) {
   constexpr int kGap = 8;
   constexpr int kOverhang = 5;
-  strip.DrawFrame(g, column, AtLeftMiddle(strip, cell));
+  strip.DrawFrame(g, column, AtLeftMiddle(strip.frame_size(), cell));
 
   UINT horizontal = 0;
   UINT vertical = 0;

@@ -3,8 +3,8 @@
 #include <vok/paint_manager.h>
 #include <vok/render.h>
 
-#include "controls/basic/frame_placement.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 
 namespace Vok {
 namespace {
@@ -63,11 +63,9 @@ void VImageButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   constexpr float kRadius = 2;
   if (HasPlate(column)) {
     const Plate& plate = column == detail::kHover ? hover_plate_ : down_plate_;
-    const Gdiplus::RectF box = ToRectF(Inset(cell, 1));
-    VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, plate.border, 1,
-                               plate.fill);
+    DrawRounded(g, Inset(cell, 1), kRadius, plate.border, 1, plate.fill);
   }
-  image_.DrawFrame(g, 0, AtCenter(image_, cell));
+  image_.DrawFrame(g, 0, AtCenter(image_.frame_size(), cell));
 }
 
 CImageButton::CImageButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible,
@@ -94,11 +92,10 @@ void CImageButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
     return;
   }
   if (HasPlate(column)) {
-    const Gdiplus::RectF box = ToRectF(Inset(cell, kPlateMargin));
-    VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadiusDivisor,
-                               Manager::m_down_color, 1, true, Manager::m_normal_color);
+    DrawRoundedInProportion(g, Inset(cell, kPlateMargin), kRadiusDivisor, Manager::m_down_color, 1,
+                            true, Manager::m_normal_color);
   }
-  image_.DrawFrame(g, 0, AtCenter(image_, cell));
+  image_.DrawFrame(g, 0, AtCenter(image_.frame_size(), cell));
 }
 
 CHelpButton::CHelpButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible,

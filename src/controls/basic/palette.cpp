@@ -7,7 +7,7 @@
 
 #include "controls/basic/color_model.h"
 #include "core/drawing.h"
-#include "core/scroll_geometry.h"
+#include "platform/arithmetic.h"
 
 namespace Vok {
 namespace {
@@ -303,8 +303,7 @@ int CirclePalette::OnControlMouseMove(UINT, CPoint point) {
   if (!enabled_ || !dragging_) {
     return 0;
   }
-  const CPoint moved = point - last_point_;
-  if (std::max(std::abs(moved.x), std::abs(moved.y)) > kWheelDragStep) {
+  if (FartherThan(kWheelDragStep, point, last_point_)) {
     MoveThumbPos(point);
   }
   return 1;

@@ -3,8 +3,8 @@
 
 #include "controls/basic/value_caption.h"
 #include "core/drawing.h"
-#include "core/scroll_geometry.h"
 #include "core/text_style.h"
+#include "platform/arithmetic.h"
 
 namespace Vok {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/basic/frame_placement.h"
 #include "core/cursor.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
@@ -90,7 +89,7 @@ void CIconButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   if (title_.IsEmpty()) {
     return;
   }
-  icon_.DrawFrame(g, 0, AtLeftMiddle(icon_, Moved(cell, kIconIndent, 0)));
+  icon_.DrawFrame(g, 0, AtLeftMiddle(icon_.frame_size(), Moved(cell, kIconIndent, 0)));
   const int sink = column == detail::kDown && !text_rect_.IsRectEmpty() ? 1 : 0;
   TextStyle(*this).Centered().Draw(g, title_, Moved(TitleRect(cell), sink, sink));
 }

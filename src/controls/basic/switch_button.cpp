@@ -1,6 +1,6 @@
 #include <vok/basic/switch_button.h>
 
-#include "controls/basic/frame_placement.h"
+#include "core/drawing.h"
 
 namespace Vok {
 
@@ -62,7 +62,7 @@ int CSwitchButton::OnControlLButtonUp(UINT, CPoint point) {
 
 void CSwitchButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   const detail::ImageStrip& strip = check_ == 1 ? on_ : off_;
-  strip.DrawFrame(g, column, AtLeftMiddle(strip, cell));
+  strip.DrawFrame(g, column, AtLeftMiddle(strip.frame_size(), cell));
 }
 
 }  // namespace Vok

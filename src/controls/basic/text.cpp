@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "controls/basic/frame_placement.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
 
@@ -77,7 +76,7 @@ void VText::DrawControl(HDC& dc, CRect) {
     }
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     if (image_) {
-      image_.DrawFrame(g, 0, AtLeftMiddle(image_, face));
+      image_.DrawFrame(g, 0, AtLeftMiddle(image_.frame_size(), face));
       face.left = image_.frame_width() + kIconGap;
     }
     const TextStyle style = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias);

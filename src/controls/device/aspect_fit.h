@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/scroll_geometry.h"
+#include "platform/arithmetic.h"
+
+#include <vok/geometry.h>
 
 namespace Vok {
 

@@ -1,7 +1,8 @@
 #include <vok/device/battery.h>
 
-#include "core/scroll_geometry.h"
+#include "core/drawing.h"
 #include "core/text_style.h"
+#include "platform/arithmetic.h"
 
 namespace Vok {
 namespace {
@@ -48,7 +49,7 @@ void BatteryCtrl::DrawControl(HDC& dc, CRect) {
     image_.DrawFrame(g, 0, {});
     if (state_ == kCharging) {
       charging_icon_.DrawFrame(
-          g, 0, {frame_width + kIconGap, (face.Height() - charging_icon_.height()) / 2});
+          g, 0, AtLeftMiddle(charging_icon_.frame_size(), Moved(face, frame_width + kIconGap, 0)));
     } else if (level_ != 0) {
       const CRect filled(0, 0, Scale(std::min(level_, kFull), fill_.width(), kFull),
                          fill_.height());

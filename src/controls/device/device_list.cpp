@@ -5,6 +5,8 @@
 #include "controls/device/aspect_fit.h"
 #include "controls/device/picture_file.h"
 #include "core/drawing.h"
+#include "core/scroll_geometry.h"
+#include "core/shapes.h"
 
 namespace Vok {
 namespace {
@@ -127,10 +129,8 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
 
 void CDeviceList::DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted) {
   const CRect& card = device.rect;
-  const Gdiplus::RectF plate = ToRectF(Inset(card, kPlateMargin));
-  VRender::DrawRoundRectange(g, plate.X, plate.Y, plate.Width, plate.Height, kPlateRadius,
-                             highlighted ? Manager::GetDownColor() : kPlateColor, kPlateBorder,
-                             kPlateColor);
+  DrawRounded(g, Inset(card, kPlateMargin), kPlateRadius,
+              highlighted ? Manager::GetDownColor() : kPlateColor, kPlateBorder, kPlateColor);
 
   const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
   CRect place = AspectFit(picture.frame_size(), {card.left + kPictureMargin, kPictureMargin,

@@ -137,13 +137,8 @@ int ImageView::OnControlMouseMove(UINT flags, CPoint point) {
   return 0;
 }
 
-bool ImageView::MovedBeyond(CPoint point, int distance) const {
-  const CPoint moved = point - last_point_;
-  return std::abs(moved.x) > distance || std::abs(moved.y) > distance;
-}
-
 void ImageView::DragText(CPoint point) {
-  if (!MovedBeyond(point, kDragStep)) {
+  if (!FartherThan(kDragStep, point, last_point_)) {
     return;
   }
   dirty_ = true;
@@ -158,7 +153,7 @@ void ImageView::DragText(CPoint point) {
 
 void ImageView::ExtendStroke(CPoint point) {
   ImageEditItem* layer = layers_.Selected();
-  if (!layer || !MovedBeyond(point, kStrokeStep)) {
+  if (!layer || !FartherThan(kStrokeStep, point, last_point_)) {
     return;
   }
   dirty_ = true;

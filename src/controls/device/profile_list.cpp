@@ -5,6 +5,7 @@
 #include "controls/common/edit_window.h"
 #include "core/cursor.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -33,8 +34,7 @@ CRect EditIconOf(const CRect& row) {
 
 void DrawPlate(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
                Gdiplus::Color fill) {
-  const Gdiplus::RectF box = ToRectF(rect);
-  VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, border, 1, fill);
+  DrawRounded(g, rect, kRadius, border, 1, fill);
 }
 
 }  // namespace

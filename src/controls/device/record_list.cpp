@@ -5,6 +5,7 @@
 
 #include "controls/common/edit_window.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -120,9 +121,8 @@ void CRecordList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Rec
                           int row, const CRect& rect) const {
   TextStyle style = text.Centered();
   if (const bool selected = row == items_.selected(); selected || row == items_.hover()) {
-    const Gdiplus::RectF box = ToRectF({2, rect.top + 2, rect.right - 1, rect.bottom - 1});
-    VRender::DrawRectange(g, box.X, box.Y, box.Width, box.Height, kHighlightBorder,
-                          selected ? kSelectedFill : kHoverFill);
+    DrawBox(g, {2, rect.top + 2, rect.right - 1, rect.bottom - 1}, kHighlightBorder,
+            selected ? kSelectedFill : kHoverFill);
     style = style.Color(highlight_text_);
   }
   style.Draw(g, item.text, kNameColumn.Of(rect));

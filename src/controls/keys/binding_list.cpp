@@ -1,6 +1,7 @@
 #include <vok/keys/key_dks_list.h>
 
 #include "controls/keys/editor_parts.h"
+#include "core/drawing.h"
 #include "core/scroll_geometry.h"
 
 namespace Vok::detail {
@@ -79,8 +80,7 @@ int BindingList::ContentHeight() const {
 
 CRect BindingList::ActionRect(const CRect& cell) const {
   const CSize size = actions_.frame_size();
-  return RectAt(cell.left + (cell.Width() - size.cx) / 2, cell.top + (cell.Height() - size.cy) / 2,
-                size.cx, size.cy);
+  return {AtCenter(size, cell), size};
 }
 
 void BindingList::DrawEntries(const DrawEntry& draw) {

@@ -1,6 +1,7 @@
 #include <vok/keys/choice_lists.h>
 
 #include "controls/keys/tiles.h"
+#include "core/scroll_geometry.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -99,7 +100,7 @@ void KeyTypeTab::DrawControl(HDC& dc, CRect) {
     const TextStyle unmarked = text.Color(kUnmarkedText);
     DrawRows(face, kRowHeight, [&](const Choice& tab, bool marked) {
       if (marked) {
-        tile::DrawRounded(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
+        tile::Draw(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
       }
       (marked ? text : unmarked).Draw(g, tab.text, tab.rect);
     });
@@ -184,7 +185,7 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
       if (tile::Shows(rect, face)) {
         const bool marked = items_.IsHot(index);
         DrawRectange(g, rect.left, rect.top, kSide, kSide,
-                     marked ? tile::kHot : key_color::kOutline, key_color::kFace, marked);
+                     marked ? key_color::kMarked : key_color::kOutline, key_color::kFace, marked);
         rect.DeflateRect(kTextMargin, 0);
         text.Draw(g, choice.text, rect);
       }

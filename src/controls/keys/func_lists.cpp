@@ -3,6 +3,7 @@
 
 #include "controls/keys/tiles.h"
 #include "core/cursor.h"
+#include "core/scroll_geometry.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -80,11 +81,11 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& gri
       return;
     }
     if (index == items_.selected()) {
-      tile::DrawRounded(g, item.rect, Manager::GetDownColor(), Manager::GetNormalColor());
+      tile::Draw(g, item.rect, Manager::GetDownColor(), Manager::GetNormalColor());
     } else {
       const Gdiplus::Color color =
           index == items_.hover() ? Manager::GetHoverColor() : Manager::GetNormalColor();
-      tile::DrawRounded(g, item.rect, color, color);
+      tile::Draw(g, item.rect, color, color);
     }
     const CPoint corner = item.rect.TopLeft();
     item.icon.DrawFrame(g, 0, corner + CPoint((grid.item.cx - item.icon.width()) / 2, kIconTop));

@@ -4,6 +4,8 @@
 
 #include "controls/keys/dks_mask.h"
 #include "controls/keys/editor_parts.h"
+#include "core/drawing.h"
+#include "core/shapes.h"
 
 namespace Vok {
 namespace {
@@ -58,7 +60,7 @@ void DrawBar(Gdiplus::Graphics& g, CRect cell, int right, Gdiplus::Color color) 
   constexpr float kRadius = 15;
   cell.right = right;
   if (!cell.IsRectEmpty()) {
-    RoundedRect(ToRectF(cell), kRadius, kRadius).Fill(g, color);
+    FillRounded(g, cell, kRadius, color);
   }
 }
 
@@ -253,8 +255,7 @@ int KeyDKSCtrl::OnControlLButtonUp(UINT, CPoint point) {
 void KeyDKSCtrl::StretchSpan(CPoint point) {
   const CPoint at = ToLocal(point);
   const int left = items_.Get(span_->cell, &DKS_ITEM::rect).left;
-  const bool moved =
-      std::abs(at.x - span_->pointer.x) > kJitter || std::abs(at.y - span_->pointer.y) > kJitter;
+  const bool moved = FartherThan(kJitter, at, span_->pointer);
   if (moved && at.x > left + kShortestSpan && at.x < kSpanRightLimit) {
     span_->pointer = at;
     span_->moved = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/keys/editor_parts.h"
+#include "core/drawing.h"
 
 namespace Vok {
 namespace {
@@ -45,7 +46,7 @@ void DrawContent(Gdiplus::Graphics& g, const DKS_LIST_ITEM_EX& entry, CPoint cor
     kBox.Draw(g, Moved(kFirstKey + corner, key * kKeyPitch, 0), text, entry.key_names[key]);
   }
   const CRect band = Moved(kTypeIconAfterOneKey + corner, (look.keys - 1) * kKeyPitch, 0);
-  icons.DrawFrame(g, frame, {band.left, band.top + (band.Height() - icons.height()) / 2});
+  icons.DrawFrame(g, frame, AtLeftMiddle(icons.frame_size(), band));
   for (int value = 0; value < look.values; ++value) {
     kValueBox.Draw(g, Moved(kFirstValue + corner, value * kValuePitch, 0), text,
                    entry.texts[value]);

@@ -2,6 +2,7 @@
 
 #include "controls/keys/editor_parts.h"
 #include "controls/keys/tiles.h"
+#include "core/drawing.h"
 
 namespace Vok {
 namespace {
@@ -77,8 +78,7 @@ void KeyDKSList::DrawControl(HDC& dc, CRect) {
       const int y = row.top;
       (entries_.IsHot(index) ? kHotFrame : kFrame)
           .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
-      icons_.DrawFrame(g, 0,
-                       {kMargin + (kCell - icons_.width()) / 2, y + (kCell - icons_.height()) / 2});
+      icons_.DrawFrame(g, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
       for (int box = 0; box < TextBoxCount(type_); ++box) {
         constexpr int kSide = kCell - 2 * kCellPadding;
         kTextBox.Draw(g, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide), text,

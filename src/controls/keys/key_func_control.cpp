@@ -5,6 +5,7 @@
 
 #include "controls/keys/picker_layout.h"
 #include "controls/keys/tiles.h"
+#include "core/drawing.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -27,8 +28,7 @@ ImageStrip LoadKeycap(const PlacedKey& key) {
 
 CRect KeycapRect(const KEYFUNC_ITEM& cell) {
   const CSize size = cell.keycap.frame_size();
-  const CSize spare = cell.rect.Size() - size;
-  return {cell.rect.TopLeft() + CPoint(spare.cx / 2, spare.cy / 2), size};
+  return {AtCenter(size, cell.rect), size};
 }
 
 CRect LegendRect(const KEYFUNC_ITEM& cell) {
@@ -186,9 +186,9 @@ void KeyboardPicker::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, in
   const CRect rect = cell.rect - scroll;
   Fill(g, rect, key_color::kFace);
   Outline(g, {rect.left + 1, rect.top + 1, rect.right, rect.bottom},
-          hot ? tile::kHot : key_color::kOutline);
+          hot ? key_color::kMarked : key_color::kOutline);
   if (hot) {
-    tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, tile::kHot);
+    tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, key_color::kMarked);
   }
   if (cell.keycap) {
     cell.keycap.DrawFrame(g, hot ? kHotKeycap : kNormalKeycap, KeycapRect(cell).TopLeft() - scroll);

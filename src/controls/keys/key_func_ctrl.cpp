@@ -211,7 +211,7 @@ void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
                              const TextStyle& text) const {
   const CRect bar(group.header.TopLeft(), CSize(group.header.Width(), kBarHeight));
   if (group.expanded) {
-    tile::DrawRounded(g, bar, tile::kBar, tile::kBar);
+    tile::Draw(g, bar, tile::kBar, tile::kBar);
   }
   image_.DrawFrame(g, group.expanded ? kOpenArrow : kFoldedArrow,
                    {bar.right - image_.frame_width() - kMargin, bar.top + kArrowTop});
@@ -221,8 +221,8 @@ void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
 void KeyFuncCtrl::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell,
                            const TextStyle& text) const {
   const bool hot = cell.code == selected_code_ || &cell == cells_.Hovered();
-  tile::DrawRounded(g, cell.rect, hot ? Manager::GetDownColor() : Manager::GetHoverColor(),
-                    Manager::GetNormalColor());
+  tile::Draw(g, cell.rect, hot ? Manager::GetDownColor() : Manager::GetHoverColor(),
+             Manager::GetNormalColor());
   if (cell.icon) {
     cell.icon.StretchPart(g, {0, 0, kIconSide, kIconSide},
                           Inset(cell.rect, (kCellSide - kIconSide) / 2));

@@ -1,5 +1,7 @@
 #include <vok/detail/key_layout_panel.h>
 
+#include "core/drawing.h"
+
 namespace Vok::detail {
 
 KeyLayoutPanel::KeyLayoutPanel(VObject* parent, UINT id, CRect rect, int visible)
@@ -24,8 +26,7 @@ void KeyLayoutPanel::SetWidthAndHeight(int width, int height) {
 void KeyLayoutPanel::CentreLayout() {
   const CRect rect = GetRect();
   if (!rect.IsRectEmpty() && layout_size_.cx != 0 && layout_size_.cy != 0) {
-    const CSize room = rect.Size() - layout_size_;
-    origin_ = CPoint(room.cx / 2, room.cy / 2);
+    origin_ = AtCenter(layout_size_, {CPoint(), rect.Size()});
   }
 }
 

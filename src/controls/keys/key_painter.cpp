@@ -15,7 +15,6 @@ using namespace key_color;
 constexpr Gdiplus::ARGB kLegend = 0xFF3F4440;
 constexpr Gdiplus::ARGB kLegendShadow = 0xFF505050;
 constexpr Gdiplus::ARGB kLitLegend = 0xFFFFFFFF;
-constexpr Gdiplus::ARGB kMarked = 0xFFDC4F2E;
 constexpr Gdiplus::ARGB kChecked = 0xFF00A1E3;
 constexpr Gdiplus::ARGB kPartlyCalibrated = 0xFFFFD700;
 constexpr Gdiplus::ARGB kReading = 0xFF141414;
@@ -45,10 +44,6 @@ bool IsTwoRowEnter(const KEY_INFO& key) {
 /// A line of text across a key, `top` pixels below its upper edge.
 CRect TextLine(const CRect& key, int top, int height) {
   return RectAt(key.left + 1, key.top + top, key.Width(), height);
-}
-
-CPoint CentredIn(const CRect& key, CSize size) {
-  return key.TopLeft() + CPoint((key.Width() - size.cx) / 2, (key.Height() - size.cy) / 2);
 }
 
 int DeadZoneRows(int deadzone, const CRect& key) {
@@ -96,7 +91,7 @@ void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
 
   if (key.icon) {
     const CSize size(key.icon_width, key.icon_height);
-    CPoint at = CentredIn(rect, size);
+    CPoint at = AtCenter(size, rect);
     if (!key.name.IsEmpty()) {
       const CRect above_icon = TextLine(rect, 1, rect.Height() - kIconRowHeight);
       legend_shadow_.Draw(g_, key.name, above_icon);
@@ -110,7 +105,7 @@ void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
 
   if (IsOneKeyType(key.func_type)) {
     badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType,
-                      CentredIn(rect, badges_.frame_size()));
+                      AtCenter(badges_.frame_size(), rect));
   }
 }
 
@@ -122,7 +117,7 @@ void KeyPainter::DrawAssignment(const KEY_INFO& key, const CRect& rect, bool mar
   const bool advanced = IsAdvancedKeyType(key.func_type);
   legend_.Draw(g_, advanced ? key.name2 : key.name, TextLine(rect, 5, 30));
   if (advanced) {
-    const CPoint at(CentredIn(rect, badges_.frame_size()).x, rect.bottom - badges_.height() - 2);
+    const CPoint at(AtCenter(badges_.frame_size(), rect).x, rect.bottom - badges_.height() - 2);
     badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType, at);
   }
 }

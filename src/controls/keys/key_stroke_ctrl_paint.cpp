@@ -5,6 +5,7 @@
 #include "controls/keys/key_analog.h"
 #include "controls/keys/key_colors.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -25,8 +26,7 @@ constexpr int kLiveTravelWidth = 20;
 constexpr int kHandleIndent = 66;
 constexpr CSize kTrackArea(60, kTrackLength);
 constexpr CSize kHandleArea(60, 55);
-constexpr CSize kSwitchBox(160, 150);
-constexpr int kSwitchTop = 40;
+constexpr CRect kSwitchBox = RectAt(0, 40, 160, 150);
 constexpr CRect kTitleRect(225, 10, 325, 30);
 constexpr CRect kValueRect(225, 30, 325, 50);
 
@@ -39,8 +39,7 @@ CString InMillimetres(int travel) {
 void KeyStrokeCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    const CSize room = kSwitchBox - switch_picture_.frame_size();
-    switch_picture_.DrawFrame(g, 0, {room.cx / 2, room.cy / 2 + kSwitchTop});
+    switch_picture_.DrawFrame(g, 0, AtCenter(switch_picture_.frame_size(), kSwitchBox));
     DrawTrack(g);
 
     const TextStyle text = TextStyle(*this)
@@ -59,8 +58,7 @@ void KeyStrokeCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
 void KeyStrokeCtrl::DrawTrack(Gdiplus::Graphics& g) {
   track_area_ = CRect(CPoint(kLiveTravelX, kTrackTop), kTrackArea);
   const auto draw_track = [&](int top, int height, Gdiplus::Color color) {
-    VRender::DrawRoundRectange(g, kTrackLeft, static_cast<float>(top), kTrackWidth,
-                               static_cast<float>(height), kTrackRadius, color);
+    FillRounded(g, RectAt(kTrackLeft, top, kTrackWidth, height), kTrackRadius, color);
   };
   draw_track(kTrackTop, kTrackLength, kTrackColor);
   const double beyond = travel_.max_travel + 1.0 - std::max(travel_.actuation, 0);

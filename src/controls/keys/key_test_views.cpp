@@ -3,7 +3,9 @@
 #include <vok/render.h>
 
 #include "controls/keys/key_colors.h"
+#include "controls/keys/tiles.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -13,6 +15,7 @@ using namespace key_color;
 
 constexpr int kFrameMargin = 60;
 constexpr float kKeyboardCornerDivisor = 20;
+constexpr float kCornerMark = 10;
 constexpr int kRedState = 1;
 constexpr int kGreenState = 2;
 
@@ -26,17 +29,11 @@ constexpr int kFaintestAlpha = 50;
 
 void DrawFrame(Gdiplus::Graphics& g, const CRect& rect, float divisor, Gdiplus::Color color,
                float pen_width) {
-  const Gdiplus::RectF box = ToRectF(rect);
-  VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, divisor, color, pen_width,
-                             false, color);
+  DrawRoundedInProportion(g, rect, divisor, color, pen_width, false, color);
 }
 
 TextStyle LegendStyle(const VControlFont& control, int size) {
   return TextStyle(control).Size(size).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
-}
-
-Gdiplus::Color WithAlpha(Gdiplus::Color color, int alpha) {
-  return {static_cast<BYTE>(alpha), color.GetR(), color.GetG(), color.GetB()};
 }
 
 }  // namespace
@@ -83,8 +80,7 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
                                                               : kOutline;
       DrawRectange(g, box.X, box.Y, box.Width, box.Height, border, kFace, border != kOutline, 0);
       if (key.image) {
-        const CSize room = rect.Size() - key.image.frame_size();
-        key.image.DrawFrame(g, 0, rect.TopLeft() + CPoint(room.cx / 2, room.cy / 2));
+        key.image.DrawFrame(g, 0, AtCenter(key.image.frame_size(), rect));
       } else {
         legend.Draw(g, key.name, Moved(rect, 1, 5));
       }
@@ -104,10 +100,7 @@ void KeyboardTestCtrl::DrawRectange(Gdiplus::Graphics& g, float x, float y, floa
   const Gdiplus::Pen pen(border, 2);
   g.DrawRectangle(&pen, x + 2, y + 2, width - 2, height - 2);
   if (mark) {
-    const float right = x + width;
-    const Gdiplus::PointF corner[] = {{right - 10, y + 1}, {right, y + 1}, {right, y + 10}};
-    brush.SetColor(border);
-    g.FillPolygon(&brush, corner, 3);
+    tile::DrawCornerMark(g, {x, y, width, height}, kCornerMark, border);
   }
 }
 

@@ -88,8 +88,7 @@ int KeyboardCtrl::OnControlMouseMove(UINT flags, CPoint point) {
 }
 
 void KeyboardCtrl::StretchBand(CPoint point) {
-  const CPoint step = point - band_.current;
-  if (!Contains(point) || std::max(std::abs(step.x), std::abs(step.y)) <= kBandStep) {
+  if (!Contains(point) || !FartherThan(kBandStep, point, band_.current)) {
     return;
   }
   band_.current = point;

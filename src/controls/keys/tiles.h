@@ -7,11 +7,11 @@
 
 #include "controls/keys/key_colors.h"
 #include "core/drawing.h"
-#include "core/scroll_geometry.h"
+#include "core/shapes.h"
+#include "platform/arithmetic.h"
 
 namespace Vok::tile {
 
-constexpr Gdiplus::ARGB kHot = 0xFFDC4F2E;
 constexpr Gdiplus::ARGB kBar = 0xFF575757;
 
 /// Places tiles from left to right, and starts a row when the next would begin beyond `last_x`.
@@ -58,11 +58,10 @@ inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, flo
   g.FillPolygon(&brush, corners, 3);
 }
 
-inline void DrawRounded(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
-                        Gdiplus::Color fill) {
+inline void Draw(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
+                 Gdiplus::Color fill) {
   constexpr float kRadius = 6;
-  const Gdiplus::RectF box = ToRectF(rect);
-  VRender::DrawRoundRectange(g, box.X, box.Y, box.Width, box.Height, kRadius, border, 1, fill);
+  DrawRounded(g, rect, kRadius, border, 1, fill);
 }
 
 /// A tile together with its outline, which is drawn on its right and bottom edges.

@@ -3,6 +3,7 @@
 
 #include "controls/text/combo_window.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -51,8 +52,7 @@ void CComboBoxList::SetControlRect(CRect rect) {
 void CComboBoxList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ComboItem& item,
                             int row, const CRect& rect) const {
   if (items_.IsHot(row)) {
-    const Gdiplus::RectF box = ToRectF(RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1));
-    VRender::DrawRectange(g, box.X, box.Y, box.Width, box.Height, kInk, kHighlight);
+    DrawBox(g, RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1), kInk, kHighlight);
   }
   CRect layout = rect;
   layout.right -= horizontal_alignment_ == DT_RIGHT ? kRightTextMargin : 0;

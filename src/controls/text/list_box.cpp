@@ -4,6 +4,7 @@
 
 #include "controls/common/edit_window.h"
 #include "core/drawing.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -95,13 +96,11 @@ void VListBox::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ListBo
   const bool selected = row == items_.selected();
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   if (editing || hovered || selected) {
-    const Gdiplus::RectF box = ToRectF({1, rect.top + 2, rect.right - 2, rect.bottom - 1});
-    VRender::DrawRectange(g, box.X, box.Y, box.Width, box.Height, kHighlightBorder,
-                          hovered ? kHoverFill : kSelectedFill);
+    DrawBox(g, {1, rect.top + 2, rect.right - 2, rect.bottom - 1}, kHighlightBorder,
+            hovered ? kHoverFill : kSelectedFill);
   }
-  image_.DrawFrame(
-      g, selected,
-      {(kTextIndent - image_.frame_width()) / 2, rect.top + (rect.Height() - image_.height()) / 2});
+  image_.DrawFrame(g, selected,
+                   AtCenter(image_.frame_size(), {0, rect.top, kTextIndent, rect.bottom}));
   if (editing) {
     edit_image_.DrawNineSlice(g, 1, {kTextIndent - 3, rect.top, rect.right - 6, rect.bottom},
                               kEditCorner);

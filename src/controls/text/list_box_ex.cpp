@@ -4,6 +4,7 @@
 #include "core/cursor.h"
 #include "core/drawing.h"
 #include "core/scroll_geometry.h"
+#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -101,9 +102,8 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
     const int end = grid.FirstIn(grid.rows.end());
     for (int index = grid.FirstIn(grid.rows.first()); index < end; ++index) {
       const bool lit = items_.IsHot(index);
-      const Gdiplus::RectF cell = ToRectF(grid.CellRect(index));
-      VRender::DrawRoundRectange(g, cell.X, cell.Y, cell.Width, cell.Height, kCellRadius,
-                                 kCellBorder, 1, lit ? kLitFill : kCellFill);
+      const CRect cell = grid.CellRect(index);
+      DrawRounded(g, cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
       (lit ? lit_text : text).Draw(g, items_.At(index)->text, cell);
     }
   });

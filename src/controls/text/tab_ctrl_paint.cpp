@@ -64,8 +64,7 @@ void VTabCtrl::DrawTab(Gdiplus::Graphics& g, const Tab& tab, int look, const CRe
   if (look == kHoverTab) {
     Fill(g, cell, kHighlight);
   }
-  tab.image.DrawFrame(
-      g, 0, {cell.left + kImageLeft, cell.top + (cell.Height() - tab.image.height()) / 2});
+  tab.image.DrawFrame(g, 0, AtLeftMiddle(tab.image.frame_size(), Moved(cell, kImageLeft, 0)));
   const CRect layout(cell.left + kTextLeft, cell.top, cell.right, cell.bottom);
   if (!layout.IsRectEmpty()) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
