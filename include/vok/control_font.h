@@ -10,6 +10,11 @@ namespace Vok {
 class TextStyle;
 struct ImgResInfo;
 
+namespace detail {
+inline constexpr Gdiplus::ARGB kDisabledText = 0xFF808080;
+inline constexpr wchar_t kDefaultPasswordChar = 0xA1F1;
+}  // namespace detail
+
 /// A control with a title, text settings and one image strip from its window's cache.
 ///
 /// Horizontal alignment is DT_LEFT (0), DT_CENTER (1) or DT_RIGHT (2); vertical alignment is

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/text_style.h"
+#include "platform/gdi_font.h"
 
 namespace Vok {
 
@@ -95,8 +95,7 @@ void VControlFont::SetFont(LPCWSTR face, int size, Gdiplus::FontStyle style) {
 
 HFONT VControlFont::GetGDIFont() {
   if (!gdi_font_) {
-    const LOGFONTW font = DescribeGdiFont(font_size_, font_style_);
-    gdi_font_.reset(CreateFontIndirectW(&font));
+    gdi_font_ = MakeGdiFont(Manager::GetFontName(), font_size_, font_style_);
   }
   return gdi_font_.get();
 }

@@ -135,18 +135,4 @@ const Gdiplus::Brush& TextStyle::brush() const {
   return *brush_;
 }
 
-LOGFONTW DescribeGdiFont(int size, int font_style) {
-  LOGFONTW font{};
-  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
-  lstrcpynW(font.lfFaceName, Manager::GetFontName(), LF_FACESIZE);
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfHeight = -size;
-  if (font_style & Gdiplus::FontStyleBold) {
-    font.lfWeight += FW_BOLD;
-  }
-  font.lfItalic = (font_style & Gdiplus::FontStyleItalic) != 0;
-  font.lfUnderline = (font_style & Gdiplus::FontStyleUnderline) != 0;
-  return font;
-}
-
 }  // namespace Vok

@@ -18,6 +18,8 @@ class TextStyle {
  public:
   static constexpr int kOneLine =
       Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsMeasureTrailingSpaces;
+  static constexpr int kWrapped =
+      Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsMeasureTrailingSpaces;
 
   /// The control's size, font style, colour and hint, but not its alignment.
   explicit TextStyle(const VControlFont& control);
@@ -62,9 +64,5 @@ class TextStyle {
   mutable std::shared_ptr<Gdiplus::StringFormat> format_;
   mutable std::shared_ptr<Gdiplus::SolidBrush> brush_;
 };
-
-/// The stock GUI font in Manager's face, `size` pixels high, with the bold, italic and underline
-/// bits of a GDI+ font style.
-LOGFONTW DescribeGdiFont(int size, int font_style);
 
 }  // namespace Vok

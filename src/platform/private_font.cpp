@@ -24,6 +24,11 @@ std::unique_ptr<PrivateFont> PrivateFont::FromResource(UINT id) {
   return font;
 }
 
+std::unique_ptr<PrivateFont> PrivateFont::Embedded() {
+  constexpr UINT kFontResource = 106;
+  return FromResource(kFontResource);
+}
+
 bool PrivateFont::TakeFirstFamily() {
   family_ = std::make_unique<Gdiplus::FontFamily>();
   INT found = 0;

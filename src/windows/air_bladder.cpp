@@ -7,7 +7,6 @@
 namespace Vok {
 namespace {
 
-constexpr UINT kFontResource = 106;
 constexpr int kFontSize = 14;
 constexpr Gdiplus::ARGB kTextColor = 0xFFFFFFFF;
 constexpr int kTextMargin = 8;
@@ -42,7 +41,7 @@ int VAirBladder::OnInitDialog() {
 }
 
 void VAirBladder::LoadTempFont() {
-  font_ = detail::PrivateFont::FromResource(kFontResource);
+  font_ = detail::PrivateFont::Embedded();
 }
 
 int VAirBladder::SetAirBladderMsg(LPCWSTR text, POINT point, AIRBLADDER_TYPE type,

@@ -22,7 +22,7 @@ class VOK_API CTextButton : public detail::ButtonBase {
  private:
   Gdiplus::Color hover_color_ = 0xFF3769FA;
   Gdiplus::Color down_color_ = 0xFF3769FA;
-  Gdiplus::Color disabled_color_ = kDisabledText;
+  Gdiplus::Color disabled_color_ = detail::kDisabledText;
 };
 
 }  // namespace Vok

@@ -15,8 +15,6 @@ class VOK_API ButtonBase : public VControlFont {
   void SetControlEnabled(int enabled) override;
 
  protected:
-  static constexpr Gdiplus::ARGB kDisabledText = 0xFF808080;
-
   ButtonBase(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible, int enabled);
 
   void DrawControl(HDC& dc, CRect paint) override;

@@ -13,6 +13,8 @@ class VOK_API PrivateFont {
   static std::unique_ptr<PrivateFont> FromFile(LPCWSTR path);
   /// From the library's own resources of type "ttf".
   static std::unique_ptr<PrivateFont> FromResource(UINT id);
+  /// The font of the tips, in a library that was built with one.
+  static std::unique_ptr<PrivateFont> Embedded();
 
   /// Valid, like every Gdiplus::Font made from it, as long as this object.
   Gdiplus::FontFamily* family() const { return family_.get(); }

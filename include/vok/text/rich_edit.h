@@ -189,8 +189,6 @@ class VOK_API VRichEdit : public VPanel {
   void SetAccumulateDBCMode(int accumulate) { accumulate_dbc_ = accumulate; }
   int IsAccumulateDBCMode() const { return accumulate_dbc_; }
 
-  static constexpr wchar_t kDefaultPasswordChar = 0xA1F1;
-
  protected:
   void DrawControl(HDC& dc, CRect paint) override;
   int OnControlTimer() override;
@@ -247,7 +245,7 @@ class VOK_API VRichEdit : public VPanel {
   COLORREF text_rgb_ = 0x141414;
   int limit_ = 256;
   int accumulate_dbc_ = 0;
-  wchar_t password_char_ = kDefaultPasswordChar;
+  wchar_t password_char_ = detail::kDefaultPasswordChar;
 };
 
 }  // namespace Vok

@@ -3,6 +3,7 @@
 
 #include "controls/common/native_edit.h"
 #include "core/drawing.h"
+#include "platform/gdi_font.h"
 
 namespace Vok {
 namespace {
@@ -13,7 +14,6 @@ using detail::kHover;
 using detail::kNormal;
 
 constexpr Gdiplus::ARGB kTextColor = 0xFE050505;
-constexpr COLORREF kGreyText = 0x808080;
 constexpr int kFrameCorner = 4;
 constexpr int kTextMargin = 6;
 constexpr int kMultiLineMargin = 5;
@@ -51,7 +51,7 @@ VEdit::VEdit(VObject* parent, UINT id, CRect rect, LPCWSTR tip, int visible, int
     : VControlFont(parent, id, rect, L"", visible, enabled, 1),
       tip_(tip),
       limit_(kDefaultTextLimit),
-      password_char_(kDefaultPasswordChar),
+      password_char_(detail::kDefaultPasswordChar),
       state_(enabled != 0) {
   tab_stop_ = 1;
   text_color_ = kTextColor;
@@ -105,9 +105,8 @@ void VEdit::SetEditFont() {
 }
 
 void VEdit::SetEditFont(LPCWSTR face, int size, int bold, int underline, int italic) {
-  const int style = (bold ? Gdiplus::FontStyleBold : 0) | (italic ? Gdiplus::FontStyleItalic : 0) |
-                    (underline ? Gdiplus::FontStyleUnderline : 0);
-  const detail::UniqueFont old_font = std::exchange(edit_font_, MakeEditFont(face, -size, style));
+  const int style = FontStyleOf(bold, underline, italic);
+  const detail::UniqueFont old_font = std::exchange(edit_font_, MakeGdiFont(face, size, style));
   if (edit_) {
     edit_->SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(edit_font_.get()), TRUE);
     edit_->SendMessageW(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
@@ -184,9 +183,10 @@ void VEdit::DrawFaceText(int column, const CRect& cell) {
                       : multi_line_                      ? DT_WORDBREAK | DT_EDITCONTROL
                                                          : kOneLine;
   CRect layout = CalcTextRect(0) - GetRect().TopLeft() + cell.TopLeft();
-  VRender::DrawTextW(picture_.dc(), layout, text,
-                     show_tip || column == kDisabled ? kGreyText : GetEditTextColor(),
-                     GetDefaultFont(), format | DT_VCENTER | DT_NOPREFIX);
+  VRender::DrawTextW(
+      picture_.dc(), layout, text,
+      show_tip || column == kDisabled ? ToColorRef(detail::kDisabledText) : GetEditTextColor(),
+      GetDefaultFont(), format | DT_VCENTER | DT_NOPREFIX);
 }
 
 HWND VEdit::GetEditHwnd() const {

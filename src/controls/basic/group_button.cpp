@@ -36,7 +36,7 @@ CRadioButton::CRadioButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, 
 
 void CRadioButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   DrawOption(g, *this, image_, column, cell,
-             IsDisabledColumn(column) ? kDisabledText : text_color_);
+             IsDisabledColumn(column) ? detail::kDisabledText : text_color_);
 }
 
 CSelectButton::CSelectButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible,
@@ -49,7 +49,7 @@ CSelectButton::CSelectButton(VObject* parent, UINT id, CRect rect, LPCWSTR title
 
 void CSelectButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   DrawOption(g, *this, image_, column, cell,
-             IsDisabledColumn(column) ? kDisabledText : text_color_);
+             IsDisabledColumn(column) ? detail::kDisabledText : text_color_);
 }
 
 KeyLayerButton::KeyLayerButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible,

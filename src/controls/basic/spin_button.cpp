@@ -14,7 +14,6 @@ constexpr UINT kDownId = 31;
 constexpr int kArrowMargin = 4;
 constexpr int kFrameCorner = 6;
 constexpr Gdiplus::ARGB kTextColor = 0xFE050505;
-constexpr Gdiplus::ARGB kDisabledText = 0xFF808080;
 constexpr Gdiplus::ARGB kFocusColor = 0xFE3399FF;
 constexpr int kFocusHeight = 14;
 
@@ -149,7 +148,7 @@ void VSpinButton::DrawControl(HDC& dc, CRect) {
     title_.Format(L"%d", value_);
     TextStyle(*this)
         .Align(DT_LEFT, DT_VCENTER)
-        .Color(column == detail::kDisabled ? kDisabledText : text_color_)
+        .Color(column == detail::kDisabled ? detail::kDisabledText : text_color_)
         .Draw(g, title_, RectAt(cell.left + 4, 0, cell.Width() - 18, cell.Height()));
   };
   PaintColumns(dc, detail::kLookCount, state_.look(), render);

@@ -12,8 +12,6 @@ namespace {
 constexpr Gdiplus::ARGB kShadow = 0xFF505050;
 constexpr int kIconGap = 5;
 constexpr int kMarkGap = 2;
-constexpr int kWrapped =
-    Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsMeasureTrailingSpaces;
 
 // Measure sees only ink, so spaces at the ends of a part count only between two letters.
 int PartWidth(const TextStyle& style, const CString& part) {
@@ -96,7 +94,7 @@ int VText::FindMark() const {
 void VText::DrawPlain(Gdiplus::Graphics& g, const TextStyle& style, const CRect& layout) const {
   const UINT vertical = multi_line_ && center_lines_ ? DT_VCENTER : vertical_alignment_;
   const TextStyle placed = style.Align(horizontal_alignment_, vertical)
-                               .Flags(multi_line_ ? kWrapped : TextStyle::kOneLine);
+                               .Flags(multi_line_ ? TextStyle::kWrapped : TextStyle::kOneLine);
   if (shadow_) {
     placed.Color(kShadow).Draw(g, title_, Moved(layout, 1, 1));
   }

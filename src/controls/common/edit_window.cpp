@@ -1,5 +1,7 @@
 #include "controls/common/edit_window.h"
 
+#include "platform/gdi_font.h"
+
 namespace Vok {
 
 int CEditWindow::SetEditColor(COLORREF back, COLORREF text) {
@@ -11,8 +13,8 @@ int CEditWindow::SetEditColor(COLORREF back, COLORREF text) {
 HFONT CEditWindow::GetEditFont() {
   constexpr int kCellPadding = 6;
   if (const VControlFont* list = owner(); list && !font_) {
-    font_ = MakeEditFont(list->GetTextFont(), list->GetFontWidth() + kCellPadding,
-                         list->GetFontStyle());
+    font_ = MakeGdiFont(list->GetTextFont(), -(list->GetFontWidth() + kCellPadding),
+                        list->GetFontStyle());
   }
   return font_.get();
 }

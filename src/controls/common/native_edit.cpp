@@ -2,7 +2,6 @@
 
 #include <vok/paint_manager.h>
 
-#include "core/text_style.h"
 #include "core/window_messages.h"
 
 namespace Vok {
@@ -32,12 +31,6 @@ DWORD AlignmentStyle(const VControlFont& owner) {
 }
 
 }  // namespace
-
-detail::UniqueFont MakeEditFont(const CString& face, int height, int font_style) {
-  LOGFONTW font = DescribeGdiFont(-height, font_style);
-  lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-  return detail::UniqueFont(CreateFontIndirectW(&font));
-}
 
 NativeEdit::~NativeEdit() {
   Discard();

@@ -7,7 +7,6 @@
 namespace Vok {
 
 inline constexpr int kDefaultTextLimit = 120;
-inline constexpr wchar_t kDefaultPasswordChar = 0xA1F1;
 /// The back colour that leaves an edit window's colours to the system.
 inline constexpr COLORREF kSystemEditColors = 0xFFFFFFFF;
 
@@ -15,9 +14,6 @@ inline constexpr COLORREF kSystemEditColors = 0xFFFFFFFF;
 constexpr int EditLineHeight(int font_size) {
   return font_size == 10 ? 14 : font_size == 12 ? 18 : font_size;
 }
-
-/// The stock GUI font in `face`. `height` counts as in a LOGFONT, `font_style` as in GDI+.
-detail::UniqueFont MakeEditFont(const CString& face, int height, int font_style);
 
 /// A superclassed "Edit": a child of its owner's window, or a popup over it when that is layered.
 /// It keeps the owner's title equal to what is typed, and sends NOTIFY_EDIT_CHANGED (0, 0) in the
@@ -54,7 +50,7 @@ class NativeEdit : public VWindow {
     int limit = kDefaultTextLimit;
     bool multi_line = false;
     bool password = false;
-    wchar_t password_char = kDefaultPasswordChar;
+    wchar_t password_char = detail::kDefaultPasswordChar;
     bool read_only = false;
     bool number_only = false;
     int band_offset = 1;  ///< How far below the owner's middle the default band lies.

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kNameHeight = 30;
 constexpr int kNameMargin = 5;
-constexpr Gdiplus::ARGB kUnavailableName = 0xFF808080;
 
 constexpr CPoint kCardPicture(5, 0);
 constexpr CRect kCardName = RectAt(238, 60, 190, kNameHeight);
@@ -87,7 +86,7 @@ void CDeviceCtrl::DrawDevice(Gdiplus::Graphics& g, const CRect& face) const {
   const int name_room = title_.IsEmpty() ? 0 : kNameHeight;
   image_.DrawFrame(g, 0, face.TopLeft() + CSize(spare.cx / 2, (spare.cy - name_room) / 2));
   style.Centered()
-      .Color(status_ ? text_color_ : kUnavailableName)
+      .Color(status_ ? text_color_ : detail::kDisabledText)
       .Draw(g, title_,
             RectAt(face.left, face.bottom - kNameMargin - kNameHeight, face.Width(), kNameHeight));
 }

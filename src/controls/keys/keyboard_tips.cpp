@@ -4,12 +4,11 @@
 #include <vok/render.h>
 
 #include "core/drawing.h"
-#include "core/text_style.h"
+#include "platform/gdi_font.h"
 
 namespace Vok {
 namespace {
 
-constexpr UINT kFontResource = 106;
 constexpr CSize kTipSize(190, 100);
 constexpr COLORREF kBorderColor = 0x505050;
 constexpr COLORREF kBackColor = 0x141414;
@@ -25,8 +24,7 @@ void RequireLines(LPCWSTR line1, LPCWSTR line2) {
 
 HFONT MadeOnce(detail::UniqueFont& font, int size) {
   if (!font) {
-    const LOGFONTW description = DescribeGdiFont(size, Gdiplus::FontStyleRegular);
-    font.reset(CreateFontIndirectW(&description));
+    font = MakeGdiFont(Manager::GetFontName(), size, Gdiplus::FontStyleRegular);
   }
   return font.get();
 }
@@ -42,7 +40,7 @@ int CKeyboardTips::OnInitDialog() {
 }
 
 void CKeyboardTips::LoadTempFont() {
-  embedded_font_ = detail::PrivateFont::FromResource(kFontResource);
+  embedded_font_ = detail::PrivateFont::Embedded();
 }
 
 HFONT CKeyboardTips::GetGDIFont11() {

@@ -1,10 +1,11 @@
+#include <vok/paint_manager.h>
 #include <vok/render.h>
 #include <vok/text/combo_box.h>
 
 #include "controls/common/native_edit.h"
-#include "controls/text/combo_window.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
+#include "platform/gdi_font.h"
 
 namespace Vok {
 namespace {
@@ -58,7 +59,7 @@ void VComboBox::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
                              image_.frame_width(), image_.height(), kCorner, kCorner, kArrowCap,
                              kCorner);
   cell.right -= kArrowStrip;
-  FaceStyle(column).Align(DT_LEFT, DT_VCENTER).Flags(kComboTextFlags).Draw(g, title_, cell);
+  FaceStyle(column).Align(DT_LEFT, DT_VCENTER).Flags(TextStyle::kWrapped).Draw(g, title_, cell);
 }
 
 int VComboBox::DropDownHeight(int items) const {
@@ -169,7 +170,7 @@ COLORREF VComboBox::GetEditTextColor() const {
 
 HFONT VComboBox::GetDefaultFont() {
   if (!edit_font_) {
-    edit_font_ = MakeEditFont(face_, -font_size_, font_style_);
+    edit_font_ = MakeGdiFont(face_, font_size_, font_style_);
   }
   return edit_font_.get();
 }

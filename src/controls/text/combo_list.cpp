@@ -1,7 +1,6 @@
 #include <vok/render.h>
 #include <vok/text/combo_list.h>
 
-#include "controls/text/combo_window.h"
 #include "core/drawing.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
@@ -59,7 +58,7 @@ void CComboBoxList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const C
   text.Color(kInk)
       .Hint(text_hint_)
       .Align(horizontal_alignment_, DT_VCENTER)
-      .Flags(kComboTextFlags)
+      .Flags(TextStyle::kWrapped)
       .Draw(g, item.text, layout);
 }
 

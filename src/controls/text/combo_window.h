@@ -5,10 +5,6 @@
 
 namespace Vok {
 
-/// The string format of a combo box's face and rows.
-inline constexpr int kComboTextFlags =
-    Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsMeasureTrailingSpaces;
-
 /// A combo box's drop-down: a layered popup around a CComboBoxList. For as long as its owner is
 /// there, it calls the owner's OnMessage with the id 0 for a pick (NOTIFY_CLICK, row,
 /// NOTIFY_LIST_PICK) and when its window is destroyed (NOTIFY_POPUP_CLOSED).

@@ -4,19 +4,13 @@
 #include "controls/text/text_host.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
+#include "platform/gdi_font.h"
 
 namespace Vok {
 namespace {
 
-constexpr Gdiplus::ARGB kTipColor = 0xFF808080;
 constexpr int kFrameCorner = 4;
 constexpr int kGapBeforeBar = 10;
-
-LOGFONTW DescribeFont(const CString& face, int size, int style) {
-  LOGFONTW font = DescribeGdiFont(size, style);
-  lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-  return font;
-}
 
 LONG WithBit(LONG style, LONG bit, int on) {
   return on ? style | bit : style & ~bit;
@@ -129,7 +123,7 @@ void VRichEdit::DrawFace(HDC dc, const CRect& area, UINT tip_alignment, int tip_
                  image_.DrawNineSlice(g, column, cell, kFrameCorner);
                  if (title_.IsEmpty() && !tip_.IsEmpty()) {
                    TextStyle(*this)
-                       .Color(kTipColor)
+                       .Color(detail::kDisabledText)
                        .Align(DT_LEFT, tip_alignment)
                        .Draw(g, tip_, Moved(Padded(cell), 0, tip_drop));
                  }
@@ -193,16 +187,12 @@ void VRichEdit::SetFont() {
 
 void VRichEdit::SetFont(LPCWSTR face, int size, int bold, int underline, int italic) {
   if (host_) {
-    host()->SetFont(DescribeFont(face, size,
-                                 (bold ? Gdiplus::FontStyleBold : 0) |
-                                     (underline ? Gdiplus::FontStyleUnderline : 0) |
-                                     (italic ? Gdiplus::FontStyleItalic : 0)));
+    host()->SetFont(DescribeGdiFont(face, size, FontStyleOf(bold, underline, italic)));
   }
 }
 
 HFONT VRichEdit::GetDefaultFont() const {
-  const LOGFONTW font = DescribeFont(face_, font_size_, font_style_);
-  return CreateFontIndirectW(&font);
+  return MakeGdiFont(face_, font_size_, font_style_).release();
 }
 
 void VRichEdit::SetTextPadding(RECT padding) {

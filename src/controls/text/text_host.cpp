@@ -278,7 +278,7 @@ HRESULT CTxtWinHost::TxGetBackStyle(TXTBACKSTYLE* style) {
 HRESULT CTxtWinHost::TxGetPasswordChar(WCHAR* character) {
   // With 0 the text would show. The default is a black circle only in the Chinese code page.
   const wchar_t chosen = owner_ ? owner_->GetPassWordChar() : 0;
-  const bool usable = chosen != 0 && chosen != VRichEdit::kDefaultPasswordChar;
+  const bool usable = chosen != 0 && chosen != detail::kDefaultPasswordChar;
   return Answer(character, usable ? chosen : kBlackCircle);
 }
 
