@@ -126,7 +126,7 @@ LRESULT PaintManager::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam
   }
 
   const auto value = static_cast<UINT>(wparam);
-  const CPoint point = PointOf(lparam);
+  const CPoint point(lparam);
   switch (message) {
     case WM_PAINT:
       return OnPaint();

@@ -9,6 +9,7 @@
 #include "core/control_tree.h"
 #include "core/cursor.h"
 #include "core/tooltip.h"
+#include "core/window_messages.h"
 
 namespace Vok {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using detail::ControlPin;
 using detail::LifeWatch;
 
-constexpr DWORD kHoverTimeMs = 400;
 constexpr CPoint kNowhere(-1, -1);
 
 UINT HeldModifiers() {
@@ -50,8 +50,7 @@ bool OfferInTurn(VControl* first, const detail::ControlList& controls, const Off
 
 int PaintManager::OnMouseMove(UINT flags, CPoint point) {
   if (!tracking_) {
-    TRACKMOUSEEVENT track{sizeof(track), TME_HOVER | TME_LEAVE, window_, kHoverTimeMs};
-    tracking_ = TrackMouseEvent(&track);
+    tracking_ = TrackMouse(window_);
   }
   if (drag_armed_ && (flags & MK_LBUTTON) && StartDrag(point)) {
     return 1;

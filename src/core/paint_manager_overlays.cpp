@@ -2,15 +2,11 @@
 #include <vok/manager.h>
 #include <vok/paint_manager.h>
 
+#include "core/popup_style.h"
 #include "core/toast.h"
 #include "core/tooltip.h"
 
 namespace Vok {
-namespace {
-
-constexpr DWORD kBalloonStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x80;
-
-}  // namespace
 
 void PaintManager::SetMessage(CString text, CRect rect, MsgLevel) {
   toast_->ShowMessage(text, rect);
@@ -41,13 +37,13 @@ int PaintManager::SetAirBladderMsg(LPCWSTR text, POINT point, AIRBLADDER_TYPE ty
   }
   if (!balloon_ || !balloon_->GetSafeHwnd()) {
     balloon_ = std::make_unique<VAirBladder>();
-    balloon_->LoadBKImage(L"img_tip_bk.png");
+    balloon_->LoadBKImage(kTipBackground);
     balloon_->LoadArrowLImage(L"img_tip_arrow_left.png");
     balloon_->LoadArrowRImage(L"img_tip_arrow_right.png");
     balloon_->LoadArrowTImage(L"img_tip_arrow_top.png");
     // Showing the balloon deactivates the window, and the host may do anything about that.
     const detail::LifeWatch alive = Watch();
-    balloon_->Create(window, L"AirBladder Window", kBalloonStyle, 0, CRect());
+    balloon_->Create(window, L"AirBladder Window", kTipStyle, 0, CRect());
     if (!alive) {
       return 0;
     }

@@ -40,8 +40,7 @@ int PaintManager::LoadBKImage(CString file) {
 }
 
 int PaintManager::LoadBKImage(UINT resource_id, CString resource_type) {
-  return background_->SetImage(
-      detail::ImageStrip::FromResource(resource_id, resource_type, Manager::GetInstance()));
+  return background_->SetImage(detail::ImageStrip::FromHost(resource_id, resource_type));
 }
 
 LRESULT PaintManager::OnControlUpdate(CRect rect, int erase, VControl* control) {

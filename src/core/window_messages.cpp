@@ -9,6 +9,12 @@ HWND reframing = nullptr;
 
 }  // namespace
 
+bool TrackMouse(HWND window) {
+  constexpr DWORD kHoverMs = 400;
+  TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, window, kHoverMs};
+  return TrackMouseEvent(&track);
+}
+
 bool IsReframing(HWND window) {
   return window == reframing;
 }

@@ -5,10 +5,8 @@
 
 namespace Vok {
 
-/// The point of a mouse message.
-inline CPoint PointOf(LPARAM lparam) {
-  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-}
+/// Asks for one WM_MOUSEHOVER and one WM_MOUSELEAVE. Returns whether they will come.
+bool TrackMouse(HWND window);
 
 /// The number under which a native child gets back what it sent to its parent.
 constexpr UINT Reflected(UINT message) {

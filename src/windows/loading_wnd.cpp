@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "core/drawing.h"
+#include "core/popup_style.h"
+#include "core/window_messages.h"
 
 namespace Vok {
 namespace {
@@ -20,7 +22,6 @@ constexpr int kLogoGap = 20;
 constexpr int kCloseFrames = 4;
 constexpr int kCloseFromRight = 39;
 constexpr int kCloseTop = 10;
-constexpr DWORD kHoverMs = 400;
 
 }  // namespace
 
@@ -31,8 +32,7 @@ LoadingWnd::~LoadingWnd() {
 HWND LoadingWnd::CreateDlg(HWND parent, CRect rect) {
   LoadGifImage(L"loading\\loading.gif");
   LoadInto(logo_, L"logo\\logo_loading.png");
-  return Create(parent, L"Loading Window",
-                WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, rect);
+  return Create(parent, L"Loading Window", kShownPopupStyle, 0, rect);
 }
 
 int LoadingWnd::LoadGifImage(CString file) {
@@ -67,8 +67,7 @@ bool LoadingWnd::PointAtClose(CPoint point, CloseState state) {
 
 int LoadingWnd::OnMouseMove(UINT /*flags*/, CPoint point) {
   if (!tracking_mouse_) {
-    TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, GetSafeHwnd(), kHoverMs};
-    tracking_mouse_ = TrackMouseEvent(&track);
+    tracking_mouse_ = TrackMouse(GetSafeHwnd());
   }
   if (tracking_mouse_) {
     PointAtClose(point, CloseState::kHover);

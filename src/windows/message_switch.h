@@ -35,7 +35,7 @@ struct MessageSwitch {
   template <class Window>
   static void CallHook(Window& window, UINT message, WPARAM wparam, LPARAM lparam) {
     const auto value = static_cast<UINT>(wparam);
-    const CPoint point = PointOf(lparam);
+    const CPoint point(lparam);
     switch (message) {
       case WM_CREATE:
         window.OnCreate(reinterpret_cast<CREATESTRUCTW*>(lparam));

@@ -3,14 +3,13 @@
 
 #include <cwchar>
 
+#include "controls/common/spin_arrows.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
 
 namespace Vok {
 namespace {
 
-constexpr UINT kUpId = 30;
-constexpr UINT kDownId = 31;
 constexpr int kArrowMargin = 4;
 constexpr int kFrameCorner = 6;
 constexpr Gdiplus::ARGB kTextColor = 0xFE050505;
@@ -27,8 +26,8 @@ VSpinButton::VSpinButton(VObject* parent, UINT id, CRect rect, int visible, int 
 
 void VSpinButton::InitControl(PaintManager* manager) {
   VPanel::InitControl(manager);
-  MakeArrow(up_, kUpId, L"img_spin_up.png");
-  MakeArrow(down_, kDownId, L"img_spin_down.png");
+  MakeArrow(up_, spin::kUpId, spin::kUpImage);
+  MakeArrow(down_, spin::kDownId, spin::kDownImage);
   SetControlRect(GetRect());
 }
 
@@ -83,11 +82,7 @@ void VSpinButton::Enter(int value) {
 }
 
 void VSpinButton::Step(bool up) {
-  if (up) {
-    Enter(value_ < max_ ? value_ + 1 : min_);
-  } else {
-    Enter(value_ > min_ ? value_ - 1 : max_);
-  }
+  Enter(spin::Stepped(value_, up, min_, max_));
 }
 
 void VSpinButton::CalcValue(int digit) {
@@ -98,10 +93,10 @@ void VSpinButton::CalcValue(int digit) {
 }
 
 LRESULT VSpinButton::OnMessage(UINT id, UINT code, WPARAM, LPARAM) {
-  if (code != NOTIFY_CLICK || (id != kUpId && id != kDownId)) {
+  if (!spin::IsArrowClick(id, code)) {
     return 0;
   }
-  Step(id == kUpId);
+  Step(id == spin::kUpId);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vok/paint_manager.h>
 
+#include "core/control_window.h"
 #include "core/window_messages.h"
 
 namespace Vok {
@@ -46,7 +47,7 @@ void NativeEdit::Discard() {
 void NativeEdit::Init(VControlFont* owner, CRect rect) {
   owner_ = owner;
   initialised_ = false;
-  const HWND parent = owner_ && owner->GetManager() ? owner->GetManager()->GetPaintWnd() : nullptr;
+  const HWND parent = owner_ ? WindowOf(*owner) : nullptr;
   if (!parent) {
     return;
   }

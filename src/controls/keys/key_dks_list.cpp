@@ -2,6 +2,7 @@
 
 #include "controls/keys/editor_parts.h"
 #include "controls/keys/tiles.h"
+#include "core/control_window.h"
 #include "core/drawing.h"
 
 namespace Vok {
@@ -66,7 +67,7 @@ HBITMAP KeyDKSList::GetControlDropBitmap() {
   if (!enabled_ || !entries_.Hovered()) {
     return nullptr;
   }
-  return tile::DragPicture(*this, tile::WithOutline(HoveredRect()));
+  return DragPictureOf(*this, tile::WithOutline(HoveredRect()));
 }
 
 void KeyDKSList::DrawControl(HDC& dc, CRect) {

@@ -5,6 +5,7 @@
 
 #include "controls/keys/picker_layout.h"
 #include "controls/keys/tiles.h"
+#include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
 
@@ -94,7 +95,7 @@ HBITMAP KeyboardPicker::GetControlDropBitmap() {
   if (!enabled_ || !cell) {
     return nullptr;
   }
-  return tile::DragPicture(*this, tile::WithOutline(Moved(cell->rect, 0, -ContentOffset())));
+  return DragPictureOf(*this, tile::WithOutline(Moved(cell->rect, 0, -ContentOffset())));
 }
 
 int KeyboardPicker::OnControlMouseMove(UINT, CPoint point) {

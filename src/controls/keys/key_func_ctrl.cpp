@@ -3,6 +3,7 @@
 
 #include "controls/keys/key_groups.h"
 #include "controls/keys/tiles.h"
+#include "core/control_window.h"
 #include "core/cursor.h"
 #include "core/text_style.h"
 
@@ -129,7 +130,7 @@ int KeyFuncCtrl::CellAt(CPoint point) const {
 
 HBITMAP KeyFuncCtrl::GetControlDropBitmap() {
   const KEYFUNC_CELL* cell = cells_.Hovered();
-  return enabled_ && cell ? tile::DragPicture(*this, tile::WithOutline(cell->rect)) : nullptr;
+  return enabled_ && cell ? DragPictureOf(*this, tile::WithOutline(cell->rect)) : nullptr;
 }
 
 int KeyFuncCtrl::OnControlMouseMove(UINT, CPoint point) {

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/popup_style.h"
 
 namespace Vok {
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int kBandStep = 20;  // The rubber band follows the pointer in larger steps than this.
 constexpr int kThinnestBand = 6;
-constexpr DWORD kTipStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x80;
 
 bool IsCtrlHeld(UINT mouse_flags) {
   return (mouse_flags & MK_CONTROL) || GetAsyncKeyState(VK_CONTROL) < 0;
@@ -226,7 +227,7 @@ int KeyboardCtrl::GetKeyCodeByPoint(CPoint point) {
 }
 
 void KeyboardCtrl::SetTips(KEY_INFO* key, CRect rect, bool show) {
-  const HWND window = GetManager() ? GetManager()->GetPaintWnd() : nullptr;
+  const HWND window = WindowOf(*this);
   if (!tips_enabled_ || !window || (show && !key)) {
     return;
   }
@@ -242,7 +243,7 @@ void KeyboardCtrl::SetTips(KEY_INFO* key, CRect rect, bool show) {
   if (!tips_ || !tips_->GetSafeHwnd()) {
     tips_ = std::make_unique<CKeyboardTips>();
     tips_->Create(window, L"KeyboardTip Window", kTipStyle, 0, CRect());
-    tips_->LoadBKImage(L"img_tip_bk.png");
+    tips_->LoadBKImage(kTipBackground);
   }
   if (show) {
     CPoint anchor(rect.left + rect.Width() / 2, rect.top);

@@ -6,6 +6,7 @@
 #include <vok/render.h>
 
 #include "controls/keys/key_colors.h"
+#include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/shapes.h"
 #include "platform/arithmetic.h"
@@ -69,12 +70,6 @@ constexpr CRect WithOutline(const CRect& rect) {
   return {rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2};
 }
 
-/// What a drag out of `control` carries. `part` is in control coordinates.
-inline HBITMAP DragPicture(VControl& control, const CRect& part) {
-  PaintManager* manager = control.GetManager();
-  return manager ? manager->GetDropBitmap(&control, part, 0) : nullptr;
-}
-
 /// Selects the hovered item, without a repaint, and returns its picture for a drag.
 template <class Item>
 HBITMAP PickUpHovered(VControl& control, detail::ItemList<Item>& items) {
@@ -82,7 +77,7 @@ HBITMAP PickUpHovered(VControl& control, detail::ItemList<Item>& items) {
   if (!control.IsEnabled() || !items.SelectHovered()) {
     return nullptr;
   }
-  return DragPicture(control, Inset(items.Hovered()->rect, -kMargin));
+  return DragPictureOf(control, Inset(items.Hovered()->rect, -kMargin));
 }
 
 }  // namespace Vok::tile

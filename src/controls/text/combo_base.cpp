@@ -1,7 +1,9 @@
 #include <vok/detail/combo_base.h>
 
 #include "controls/text/combo_window.h"
+#include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/popup_style.h"
 #include "core/text_style.h"
 
 namespace Vok::detail {
@@ -10,7 +12,6 @@ namespace {
 constexpr UINT kOwnClickId = 9;
 constexpr int kDropDownGap = 2;
 constexpr int kBackImageBorder = 6;
-constexpr DWORD kDropDownStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
 }  // namespace
 
@@ -130,7 +131,7 @@ bool ComboBase::IsDroppedDown() const {
 }
 
 void ComboBase::OpenDropDown() {
-  const HWND parent = GetManager() ? GetManager()->GetPaintWnd() : nullptr;
+  const HWND parent = WindowOf(*this);
   if (!parent) {
     return;
   }
@@ -141,7 +142,7 @@ void ComboBase::OpenDropDown() {
   drop_down_ = std::make_unique<CComboBoxWnd>(this);
   drop_down_->SetScrollResID(vertical_scroll_image_, horizontal_scroll_image_);
   // The host's window is deactivated in here, and may answer that in any way.
-  if (!drop_down_->Create(parent, L"ComboWnd", kDropDownStyle, WS_EX_TOOLWINDOW,
+  if (!drop_down_->Create(parent, L"ComboWnd", kShownPopupStyle, WS_EX_TOOLWINDOW,
                           CRect(corner, CSize(face.Width(), DropDownHeight(items_.size()))))) {
     return;
   }

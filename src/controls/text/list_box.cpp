@@ -3,6 +3,7 @@
 #include <vok/text/list_box.h>
 
 #include "controls/common/edit_window.h"
+#include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
@@ -136,7 +137,7 @@ HBITMAP VListBox::GetControlDropBitmap() {
   const int text_width = TextStyle(*this).Size(font_size_ + 2).Measure(GetItemText(row)).cx;
   CRect part = RowRect(row) - GetRect().TopLeft();
   part.right = std::min(kTextIndent + text_width + kMargin, kWidest);
-  return GetManager()->GetDropBitmap(this, part, 0);
+  return DragPictureOf(*this, part);
 }
 
 int VListBox::OnControlLButtonDown(UINT, CPoint point) {

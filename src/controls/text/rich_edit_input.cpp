@@ -2,7 +2,7 @@
 #include <vok/text/rich_edit.h>
 
 #include "controls/text/text_host.h"
-#include "core/window_thread.h"
+#include "core/control_window.h"
 
 namespace Vok {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "controls/common/spin_arrows.h"
 #include "controls/text/text_host.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr LONG kSingleLine = WS_HSCROLL | ES_AUTOHSCROLL;
 constexpr int kLineHeight = 16;
 
-constexpr UINT kUpButton = 30;
-constexpr UINT kDownButton = 31;
 constexpr int kButtonStrip = 15;
 
 void CentreLine(CRect& padding, const CRect& rect) {
@@ -101,8 +100,8 @@ void CSpinButton::InitControl(PaintManager* manager) {
     return;
   }
   VRichEdit::InitControl(manager);
-  up_ = MakeButton(kUpButton, L"img_spin_up.png");
-  down_ = MakeButton(kDownButton, L"img_spin_down.png");
+  up_ = MakeButton(spin::kUpId, spin::kUpImage);
+  down_ = MakeButton(spin::kDownId, spin::kDownImage);
   SetControlRect(GetRect());
 }
 
@@ -157,14 +156,10 @@ void CSpinButton::DrawControl(HDC& dc, CRect paint) {
 }
 
 LRESULT CSpinButton::OnMessage(UINT id, UINT code, WPARAM, LPARAM) {
-  if (code != NOTIFY_CLICK || (id != kUpButton && id != kDownButton)) {
+  if (!spin::IsArrowClick(id, code)) {
     return 0;
   }
-  if (id == kUpButton) {
-    SetCurValue(value_ < maximum_ ? value_ + 1 : minimum_);
-  } else {
-    SetCurValue(value_ > minimum_ ? value_ - 1 : maximum_);
-  }
+  SetCurValue(spin::Stepped(value_, id == spin::kUpId, minimum_, maximum_));
   Notify(NOTIFY_VALUE_CHANGED);
   return 1;
 }

@@ -2,9 +2,9 @@
 #include <vok/paint_manager.h>
 #include <vok/text/tab_ctrl.h>
 
+#include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/text_style.h"
-#include "core/window_thread.h"
 
 namespace Vok {
 namespace {
