@@ -234,12 +234,12 @@ void VControl::AddVTimer() {
 }
 
 int VControl::PositionItem2Value(const ZK_POSITION_ITEM& item, int lo, int hi) const {
-  enum Mode { kFromEdge, kFromCentre, kPercentage };
+  enum Mode { kFromEdge, kFromCenter, kPercentage };
   const int offset = static_cast<int>(item.value);
   switch (item.mode) {
     case kFromEdge:
       return item.from_far ? hi - offset : lo + offset;
-    case kFromCentre:
+    case kFromCenter:
       return lo + (hi - lo) / 2 + (item.from_far ? -offset : offset);
     case kPercentage:
       return std::min(hi, lo + static_cast<int>(static_cast<float>(hi - lo) * item.value / 100));

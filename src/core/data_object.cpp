@@ -37,7 +37,7 @@ class FileLender final : public detail::ComObject<IUnknown> {
 
 }  // namespace
 
-CIDataObject::CIDataObject(CIDropSource* /*source*/) {}
+CIDataObject::CIDataObject(CIDropSource*) {}
 
 CIDataObject::~CIDataObject() {
   for (Entry& entry : entries_) {
@@ -95,7 +95,7 @@ HRESULT CIDataObject::GetData(FORMATETC* format, STGMEDIUM* medium) {
   return DV_E_FORMATETC;
 }
 
-HRESULT CIDataObject::GetDataHere(FORMATETC* /*format*/, STGMEDIUM* /*medium*/) {
+HRESULT CIDataObject::GetDataHere(FORMATETC*, STGMEDIUM*) {
   return E_NOTIMPL;
 }
 
@@ -117,7 +117,7 @@ HRESULT CIDataObject::QueryGetData(FORMATETC* format) {
   return verdict;
 }
 
-HRESULT CIDataObject::GetCanonicalFormatEtc(FORMATETC* /*format*/, FORMATETC* canonical) {
+HRESULT CIDataObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) {
   if (!canonical) {
     return E_INVALIDARG;
   }
@@ -155,16 +155,15 @@ HRESULT CIDataObject::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) {
   });
 }
 
-HRESULT CIDataObject::DAdvise(FORMATETC* /*format*/, DWORD /*flags*/, IAdviseSink* /*sink*/,
-                              DWORD* /*connection*/) {
+HRESULT CIDataObject::DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) {
   return OLE_E_ADVISENOTSUPPORTED;
 }
 
-HRESULT CIDataObject::DUnadvise(DWORD /*connection*/) {
+HRESULT CIDataObject::DUnadvise(DWORD) {
   return E_NOTIMPL;
 }
 
-HRESULT CIDataObject::EnumDAdvise(IEnumSTATDATA** /*connections*/) {
+HRESULT CIDataObject::EnumDAdvise(IEnumSTATDATA**) {
   return OLE_E_ADVISENOTSUPPORTED;
 }
 

@@ -178,7 +178,7 @@ HRESULT CIDropSource::QueryContinueDrag(BOOL escape_pressed, DWORD key_state) {
   return DRAGDROP_S_DROP;
 }
 
-HRESULT CIDropSource::GiveFeedback(DWORD /*effect*/) {
+HRESULT CIDropSource::GiveFeedback(DWORD) {
   return DRAGDROP_S_USEDEFAULTCURSORS;
 }
 

@@ -62,7 +62,7 @@ void Manager::MessageLoop() {
   }
 }
 
-int Manager::PreTranslateMessage(MSG* /*message*/) {
+int Manager::PreTranslateMessage(MSG*) {
   return GetAsyncKeyState(VK_MENU) && GetAsyncKeyState(VK_F4);
 }
 
@@ -150,6 +150,6 @@ CString GetSkinPath() {
   return GetExeFolder() + L"skins\\" + Manager::GetTheme();
 }
 
-void V_Trace(LPCWSTR /*format*/, ...) {}
+void V_Trace(LPCWSTR, ...) {}
 
 }  // namespace Vok

@@ -73,7 +73,7 @@ void VRender::DrawColor(HDC dc, const RECT& rect, DWORD argb) {
   Fill(graphics, rect, color);
 }
 
-void VRender::DrawRectangle(HDC /*dc*/, const CRect& /*rect*/, int, int, int) {}
+void VRender::DrawRectangle(HDC, const CRect&, int, int, int) {}
 
 void VRender::DrawRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL height,
                            Color border, Color fill) {

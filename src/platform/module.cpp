@@ -42,7 +42,7 @@ LibraryManifestScope::~LibraryManifestScope() {
 
 }  // namespace Vok
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     Vok::library_module = instance;
   }

@@ -76,14 +76,14 @@ void VAirBladder::AutoFit() {
   if (mode_ == AIRBLADDER_MODE_RIGHT) {
     line_count_ -= 2;
   }
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   MoveWindow(&place, TRUE);
   if (alive) {
     OnPaint();
   }
 }
 
-int VAirBladder::OnKillFocus(VWindow* /*next*/) {
+int VAirBladder::OnKillFocus(VWindow*) {
   KillTimer(kHideTimer);
   if (mode_ != AIRBLADDER_MODE_RIGHT) {
     ShowWindow(SW_HIDE);

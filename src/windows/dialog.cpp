@@ -91,12 +91,12 @@ void VDialog::SetProgress(int percent, CString text, CRect rect) {
 }
 
 POINT VDialog::GetAirBladderPoint(VControl* control, UINT type) {
-  enum Anchor : UINT { kCentre = 1, kRightEdge = 2 };
+  enum Anchor : UINT { kCenter = 1, kRightEdge = 2 };
   POINT point{};
   if (control) {
     const CRect rect = control->GetRect();
     point = {rect.left, rect.bottom};
-    if (type == kCentre) {
+    if (type == kCenter) {
       point.x += rect.Width() / 2;
     } else if (type == kRightEdge) {
       point.x = rect.right;

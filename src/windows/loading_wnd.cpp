@@ -65,7 +65,7 @@ bool LoadingWnd::PointAtClose(CPoint point, CloseState state) {
   return inside;
 }
 
-int LoadingWnd::OnMouseMove(UINT /*flags*/, CPoint point) {
+int LoadingWnd::OnMouseMove(UINT, CPoint point) {
   if (!tracking_mouse_) {
     tracking_mouse_ = TrackMouse(GetSafeHwnd());
   }
@@ -75,18 +75,18 @@ int LoadingWnd::OnMouseMove(UINT /*flags*/, CPoint point) {
   return 0;
 }
 
-int LoadingWnd::OnMouseLeave(WPARAM /*wparam*/, LPARAM /*lparam*/) {
+int LoadingWnd::OnMouseLeave(WPARAM, LPARAM) {
   tracking_mouse_ = false;  // The system reports one leave per request.
   close_state_ = CloseState::kNormal;
   return 0;
 }
 
-int LoadingWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
+int LoadingWnd::OnLButtonDown(UINT, CPoint point) {
   PointAtClose(point, CloseState::kPressed);
   return 0;
 }
 
-int LoadingWnd::OnLButtonUp(UINT /*flags*/, CPoint point) {
+int LoadingWnd::OnLButtonUp(UINT, CPoint point) {
   if (PointAtClose(point, CloseState::kHover) && GetParentHwnd()) {
     ::PostMessageW(GetParentHwnd(), WM_LOADINGCLOSE, 0, 0);
   }

@@ -85,7 +85,7 @@ int MenuItem::ColumnOf(State state) {
   }
 }
 
-void MenuItem::DrawControl(HDC& dc, CRect /*paint*/) {
+void MenuItem::DrawControl(HDC& dc, CRect) {
   PaintColumns(dc, kColumnCount, ColumnOf(state_),
                [&](Gdiplus::Graphics& g, int column, CRect cell) {
                  if (column == kHoverColumn || column == kDownColumn) {
@@ -104,7 +104,7 @@ int MenuItem::ChangeState(State state) {
   return ShowState(std::exchange(state_, state) != state);
 }
 
-int MenuItem::OnControlMouseMove(UINT /*flags*/, CPoint point) {
+int MenuItem::OnControlMouseMove(UINT, CPoint point) {
   if (!IsEnabled() || held_) {
     return 0;
   }
@@ -114,7 +114,7 @@ int MenuItem::OnControlMouseMove(UINT /*flags*/, CPoint point) {
   return ChangeState(checkable_ ? CheckState() : State::kNormal);
 }
 
-int MenuItem::OnControlLButtonDown(UINT /*flags*/, CPoint point) {
+int MenuItem::OnControlLButtonDown(UINT, CPoint point) {
   if (!IsEnabled() || !Contains(point)) {
     return 0;
   }
@@ -127,7 +127,7 @@ int MenuItem::OnControlLButtonDown(UINT /*flags*/, CPoint point) {
   return changed;
 }
 
-int MenuItem::OnControlLButtonUp(UINT /*flags*/, CPoint point) {
+int MenuItem::OnControlLButtonUp(UINT, CPoint point) {
   const bool was_held = std::exchange(held_, false);
   if (!IsEnabled()) {
     return 0;

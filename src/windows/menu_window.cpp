@@ -2,7 +2,7 @@
 
 namespace Vok::detail {
 
-LRESULT MenuWindow::OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM /*lparam*/) {
+LRESULT MenuWindow::OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM) {
   return PostToOwner(code, wparam, static_cast<LPARAM>(id));
 }
 

@@ -102,7 +102,7 @@ void MenuWnd::SetItemCheck(CString key, int check) {
   changes_.push_back({.key = key, .check = check});
 }
 
-void MenuWnd::InitUI(CRect /*client*/) {
+void MenuWnd::InitUI(CRect) {
   ApplyChanges();
   SetMenuPoint();
 }
@@ -176,14 +176,14 @@ void MenuWnd::SetMenuPoint() {
   for (VControl* control : detail::ControlWalk(*manager_.GetControls())) {
     y += PlaceRow(*control, y);
   }
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   SetWindowPos(nullptr, 0, 0, width_, y + Margin(bottom_margin_), SWP_NOMOVE);
   if (alive) {
     InvalidateClient();
   }
 }
 
-LRESULT MenuWnd::SendMessageToParent(UINT /*id*/, UINT code, WPARAM wparam, LPARAM lparam) {
+LRESULT MenuWnd::SendMessageToParent(UINT, UINT code, WPARAM wparam, LPARAM lparam) {
   return PostToOwner(code, wparam, lparam);
 }
 

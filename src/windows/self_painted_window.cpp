@@ -39,13 +39,13 @@ void SelfPaintedWindow::SetBackMode(enumBackMode mode, int parameter) {
   back_parameter_ = parameter;
 }
 
-int SelfPaintedWindow::OnCreate(CREATESTRUCTW* /*create*/) {
+int SelfPaintedWindow::OnCreate(CREATESTRUCTW*) {
   MakeToolWindow();
   return 1;
 }
 
-int SelfPaintedWindow::OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {
-  const auto alive = Watch();
+int SelfPaintedWindow::OnSize(UINT, int, int) {
+  const LifeWatch alive = Watch();
   if (!IsIconic()) {
     SetupRegion(IsZoomed(GetSafeHwnd()) ? 0 : kCornerRadius);
   }

@@ -88,8 +88,9 @@ void VShadow::Attach(HWND owner) {
     LoadPicture();
   }
   const DWORD style = (GetWindowLongW(owner, GWL_STYLE) & WS_DLGFRAME) | WS_POPUPWINDOW;
-  window_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, kWindowClass, nullptr, style,
-                            CW_USEDEFAULT, 0, 0, 0, owner, nullptr, Manager::m_hInstance, nullptr);
+  window_ =
+      CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, kWindowClass, nullptr, style,
+                      CW_USEDEFAULT, 0, 0, 0, owner, nullptr, Manager::GetInstance(), nullptr);
   if (!window_) {
     return;
   }
@@ -334,9 +335,9 @@ int VShadow::SetImage(UINT resource_id) {
 
 void VShadow::LoadPicture() {
   image_mode_ = true;
-  image_.reset(image_resource_
-                   ? VRender::LoadImageFromIDResource(image_resource_, L"PNG", Manager::m_hInstance)
-                   : VRender::LoadImageFromFile(GetSkinPath() + image_file_));
+  image_.reset(image_resource_ ? VRender::LoadImageFromIDResource(image_resource_, L"PNG",
+                                                                  Manager::GetInstance())
+                               : VRender::LoadImageFromFile(GetSkinPath() + image_file_));
 }
 
 int VShadow::CopyShadow(VShadow* other) {

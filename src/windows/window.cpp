@@ -40,7 +40,7 @@ LRESULT VWindow::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return hwnd_ ? CallWindowProcW(saved_procedure_, hwnd_, message, wparam, lparam) : 0;
 }
 
-int VWindow::PreTranslateMessage(MSG* /*message*/) {
+int VWindow::PreTranslateMessage(MSG*) {
   return 0;
 }
 
@@ -48,7 +48,7 @@ int VWindow::OnInitDialog() {
   return 1;
 }
 
-void VWindow::OnDestroyMessage(HWND /*window*/) {}
+void VWindow::OnDestroyMessage(HWND) {}
 
 int VWindow::RegisterWindowClass() {
   WNDCLASSW window_class{};
@@ -90,7 +90,7 @@ HWND VWindow::Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRe
   if (!(GetSuperClassName() ? RegisterSuperClass() : RegisterWindowClass())) {
     return nullptr;
   }
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   const HWND window =
       CreateWindowExW(ex_style, GetWindowClassName(), name, style, rect.left, rect.top,
                       rect.Width(), rect.Height(), parent, menu, Manager::GetInstance(), this);
@@ -135,7 +135,7 @@ LRESULT VWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
     return OnWindowMessage(message, wparam, lparam);
   }
   const HWND window = hwnd_;
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   const LRESULT result = CallWindowProcW(saved_procedure_, window, message, wparam, lparam);
   if (alive) {
     large_icon_.reset();
@@ -175,7 +175,7 @@ UINT VWindow::RunModal(int command, bool disable_owner) {
   if (!HasWindow()) {
     return static_cast<UINT>(-1);
   }
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   const HWND owner = GetWindow(hwnd_, GW_OWNER);
   const auto return_to_owner = [owner](bool enable) {
     if (owner && enable) {
@@ -214,7 +214,7 @@ void VWindow::RemoveFrame() {
   constexpr DWORD kFrame = WS_CAPTION | WS_THICKFRAME;
   constexpr DWORD kAdded = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x8;
   const bool had_frame = (GetStyle() & kFrame) != 0;
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   ModifyStyle(kFrame, kAdded);
   if (!alive || !had_frame) {
     return;
@@ -231,7 +231,7 @@ void VWindow::RemoveFrame() {
 }
 
 void VWindow::MakeToolWindow() {
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   RemoveFrame();
   if (alive) {
     ModifyExStyle(~DWORD{0}, WS_EX_TOOLWINDOW);

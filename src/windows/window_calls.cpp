@@ -85,7 +85,7 @@ void VWindow::BringToTop() {
 }
 
 void VWindow::SetIcon(UINT resource_id) {
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   const auto apply = [&](UniqueIcon& slot, WPARAM kind, int width_metric, int height_metric) {
     UniqueIcon icon(static_cast<HICON>(LoadImageW(
         Manager::GetInstance(), MAKEINTRESOURCEW(resource_id), IMAGE_ICON,

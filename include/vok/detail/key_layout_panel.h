@@ -24,7 +24,7 @@ class VOK_API KeyLayoutPanel : public VPanel {
   CSize layout_size() const { return layout_size_; }
 
  private:
-  void CentreLayout();
+  void CenterLayout();
 
   CSize layout_size_;
   CPoint origin_{6, 6};

@@ -61,7 +61,7 @@ KeyLayerButton::KeyLayerButton(VObject* parent, UINT id, CRect rect, LPCWSTR tit
 void KeyLayerButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   const Gdiplus::Color bright = 0xFFFFFFFF;
   const Gdiplus::Color dim = 0xC8FFFFFF;
-  const Gdiplus::Color checked = Manager::m_select_color;
+  const Gdiplus::Color checked = Manager::GetSelectColor();
   const Gdiplus::Color colors[] = {bright, dim, dim, dim, checked, checked, dim, dim};
   TextStyle(*this).Centered().Color(colors[column]).Draw(g, title_, cell);
 }

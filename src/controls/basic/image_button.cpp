@@ -92,8 +92,8 @@ void CImageButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
     return;
   }
   if (HasPlate(column)) {
-    DrawRoundedInProportion(g, Inset(cell, kPlateMargin), kRadiusDivisor, Manager::m_down_color, 1,
-                            true, Manager::m_normal_color);
+    DrawRoundedInProportion(g, Inset(cell, kPlateMargin), kRadiusDivisor, Manager::GetDownColor(),
+                            1, true, Manager::GetNormalColor());
   }
   image_.DrawFrame(g, 0, AtCenter(image_.frame_size(), cell));
 }

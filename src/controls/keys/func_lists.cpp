@@ -95,7 +95,7 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& gri
 
 }  // namespace detail
 
-KeyFuncType::KeyFuncType(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+KeyFuncType::KeyFuncType(VObject* parent, UINT id, CRect rect, int visible, int)
     : ScrollingPanel(parent, id, rect, visible), FuncList(static_cast<VControl&>(*this)) {}
 
 void KeyFuncType::SetAllItemHeight(int height) {
@@ -121,7 +121,7 @@ int KeyFuncType::OnControlScroll(int bar, UINT down, CPoint point) {
   return 1;
 }
 
-KeyFuncValue::KeyFuncValue(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+KeyFuncValue::KeyFuncValue(VObject* parent, UINT id, CRect rect, int visible, int)
     : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {
   drag_source_ = 1;
 }
@@ -168,7 +168,7 @@ constexpr Gdiplus::ARGB kCardTitleColors[] = {0xFFFFD836, 0xFF33D374, 0xFFFF39A1
 
 }  // namespace
 
-KeyMenuFuncType::KeyMenuFuncType(VObject* parent, UINT id, CRect rect, int visible, int /*enabled*/)
+KeyMenuFuncType::KeyMenuFuncType(VObject* parent, UINT id, CRect rect, int visible, int)
     : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {}
 
 void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {

@@ -14,16 +14,16 @@ void KeyLayoutPanel::InitControl(PaintManager* manager) {
 
 void KeyLayoutPanel::SetControlRect(CRect rect) {
   VControl::SetControlRect(rect);
-  CentreLayout();
+  CenterLayout();
   Repaint();
 }
 
 void KeyLayoutPanel::SetWidthAndHeight(int width, int height) {
   layout_size_ = CSize(width, height);
-  CentreLayout();
+  CenterLayout();
 }
 
-void KeyLayoutPanel::CentreLayout() {
+void KeyLayoutPanel::CenterLayout() {
   const CRect rect = GetRect();
   if (!rect.IsRectEmpty() && layout_size_.cx != 0 && layout_size_.cy != 0) {
     origin_ = AtCenter(layout_size_, {CPoint(), rect.Size()});

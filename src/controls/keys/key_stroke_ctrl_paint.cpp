@@ -36,7 +36,7 @@ CString InMillimetres(int travel) {
 
 }  // namespace
 
-void KeyStrokeCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
+void KeyStrokeCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     switch_picture_.DrawFrame(g, 0, AtCenter(switch_picture_.frame_size(), kSwitchBox));

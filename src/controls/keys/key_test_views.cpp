@@ -64,7 +64,7 @@ void KeyboardTestCtrl::ClearItem() {
   Repaint();
 }
 
-void KeyboardTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
+void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     const int width = layout_size().cx + kFrameMargin;
@@ -150,10 +150,10 @@ bool CKeyTestCtrl::Fade() {
   return count > 0;
 }
 
-void CKeyTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
+void CKeyTestCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    DrawFrame(g, Inset(face, 1), kStripCornerDivisor, Manager::m_down_color, 1);
+    DrawFrame(g, Inset(face, 1), kStripCornerDivisor, Manager::GetDownColor(), 1);
 
     const TextStyle legend = LegendStyle(*this, 12).Style(Gdiplus::FontStyleRegular).Flags(0);
     const detail::Guard guard(cells_.lock());
@@ -163,7 +163,7 @@ void CKeyTestCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
       cell.rect = CRect(at, CSize(kCellSize, kCellSize));
       const Gdiplus::RectF box = ToRectF(cell.rect);
       DrawRectange(g, box.X, box.Y, box.Width, box.Height,
-                   WithAlpha(Manager::m_down_color, cell.alpha), WithAlpha(kFace, cell.alpha));
+                   WithAlpha(Manager::GetDownColor(), cell.alpha), WithAlpha(kFace, cell.alpha));
       legend.Draw(g, cell.name, box);
 
       at.x += kCellSize + kCellGap;

@@ -34,7 +34,7 @@ void KeyboardCtrl::SetKeyboardColor(DWORD colorref) {
   keyboard_color_ = Opaque(colorref);
 }
 
-void KeyboardCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
+void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
@@ -53,7 +53,7 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
 void KeyboardCtrl::DrawBand(HDC dc) const {
   Gdiplus::Graphics g(dc);
   g.SetClip(ToRect(GetRect()));  // What the pen left outside would never be painted over.
-  Gdiplus::Pen pen(Manager::m_down_color, 2);
+  Gdiplus::Pen pen(Manager::GetDownColor(), 2);
   pen.SetDashStyle(Gdiplus::DashStyleDot);
   g.DrawRectangle(&pen, ToRect(band_.Frame()));
 }

@@ -66,14 +66,14 @@ void CKeyboardTips::AutoFit() {
   if (lines_[0].IsEmpty() || !GetSafeHwnd()) {
     return;
   }
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   MoveWindow(anchor_.x - kTipSize.cx / 2, anchor_.y - kTipSize.cy, kTipSize.cx, kTipSize.cy);
   if (alive) {
     OnPaint();
   }
 }
 
-int CKeyboardTips::OnKillFocus(VWindow* /*next*/) {
+int CKeyboardTips::OnKillFocus(VWindow*) {
   KillTimer(kHideTimer);
   ShowWindow(SW_HIDE);
   return 1;
@@ -103,7 +103,7 @@ int CKeyboardTips::OnPaint() {
 }
 
 LRESULT KBToolTips::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  const auto alive = Watch();
+  const detail::LifeWatch alive = Watch();
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
@@ -131,8 +131,7 @@ void KBToolTips::CloseWindow() {
   PostMessageW(WM_CLOSE);
 }
 
-int KBToolTips::SetAirBladderMsg(LPCWSTR line1, LPCWSTR line2, LPCWSTR /*line3*/,
-                                 POINT /*anchor*/) {
+int KBToolTips::SetAirBladderMsg(LPCWSTR line1, LPCWSTR line2, LPCWSTR, POINT) {
   RequireLines(line1, line2);
   return 1;
 }
@@ -142,12 +141,12 @@ int KBToolTips::LoadBKImage(CString file) {
   return background_ != nullptr;
 }
 
-int KBToolTips::OnCreate(CREATESTRUCTW* /*create*/) {
+int KBToolTips::OnCreate(CREATESTRUCTW*) {
   MakeToolWindow();
   return 1;
 }
 
-int KBToolTips::OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {
+int KBToolTips::OnSize(UINT, int, int) {
   InvalidateClient();
   return 1;
 }

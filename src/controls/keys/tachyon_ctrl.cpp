@@ -22,7 +22,7 @@ void TachyonCtrl::SetTachyonSpeed(int speed) {
   Repaint();
 }
 
-void TachyonCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
+void TachyonCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     image_.StretchFrame(g, 0, face);
@@ -34,7 +34,7 @@ void TachyonCtrl::DrawControl(HDC& dc, CRect /*paint*/) {
       g.DrawLine(&grid, i * step, 1, i * step, face.Height());
     }
 
-    const Gdiplus::Pen wave(Manager::m_select_color, 2);
+    const Gdiplus::Pen wave(Manager::GetSelectColor(), 2);
     const int low = face.Height() - kWaveMargin;
     for (int i = 0; i < periods_; ++i) {
       const int y = i % 2 ? kWaveMargin : low;

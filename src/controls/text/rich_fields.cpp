@@ -15,7 +15,7 @@ constexpr int kLineHeight = 16;
 
 constexpr int kButtonStrip = 15;
 
-void CentreLine(CRect& padding, const CRect& rect) {
+void CenterLine(CRect& padding, const CRect& rect) {
   padding.top = padding.bottom = rect.Height() / 2 - kLineHeight / 2;
 }
 
@@ -29,7 +29,7 @@ VEditEx::VEditEx(VObject* parent, UINT id, CRect rect, LPCWSTR tip, int visible,
 void VEditEx::SetControlRect(CRect rect) {
   VControlFont::SetControlRect(rect);
   if (host()) {
-    CentreLine(padding_, rect);
+    CenterLine(padding_, rect);
     LayOutText(Padded(rect), bar_thickness_);
   }
 }
@@ -119,7 +119,7 @@ void CSpinButton::SetControlRect(CRect rect) {
   if (!host()) {
     return;
   }
-  CentreLine(padding_, rect);
+  CenterLine(padding_, rect);
   CRect area = Padded(rect);
   area.right -= kButtonStrip;
   host()->SetClientRect(area);
