@@ -3,7 +3,6 @@
 // The canvas and the rendered background last from one paint to the next, so a paint costs only
 // the rectangle that changed: that much background is copied to the canvas, the controls that meet
 // it copy their cached pictures over it, and the result goes to the screen.
-#include <vok/manager.h>
 #include <vok/paint_manager.h>
 
 #include "core/background.h"

@@ -1,6 +1,5 @@
 #include "core/text_style.h"
 
-#include <vok/manager.h>
 #include <vok/paint_manager.h>
 #include <vok/render.h>
 
@@ -81,13 +80,6 @@ TextStyle TextStyle::Flags(int flags) const {
   return style;
 }
 
-TextStyle TextStyle::Trimming(Gdiplus::StringTrimming trimming) const {
-  TextStyle style = *this;
-  style.trimming_ = trimming;
-  style.format_.reset();
-  return style;
-}
-
 void TextStyle::Draw(Gdiplus::Graphics& g, const CString& text,
                      const Gdiplus::RectF& layout) const {
   if (!text.IsEmpty()) {
@@ -123,7 +115,6 @@ const Gdiplus::StringFormat& TextStyle::format() const {
     format_ = std::make_shared<Gdiplus::StringFormat>(flags_);
     format_->SetAlignment(ToAlignment(horizontal_, DT_CENTER, DT_RIGHT));
     format_->SetLineAlignment(ToAlignment(vertical_, DT_VCENTER, DT_BOTTOM));
-    format_->SetTrimming(trimming_);
   }
   return *format_;
 }

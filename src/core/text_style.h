@@ -35,7 +35,6 @@ class TextStyle {
   [[nodiscard]] TextStyle Centered() const { return Align(DT_CENTER, DT_VCENTER); }
   /// Replaces kOneLine by other string format flags; 0 wraps.
   [[nodiscard]] TextStyle Flags(int flags) const;
-  [[nodiscard]] TextStyle Trimming(Gdiplus::StringTrimming trimming) const;
 
   /// Leaves the style's rendering hint set on `g`.
   void Draw(Gdiplus::Graphics& g, const CString& text, const Gdiplus::RectF& layout) const;
@@ -58,7 +57,6 @@ class TextStyle {
   UINT horizontal_ = DT_LEFT;
   UINT vertical_ = DT_TOP;
   int flags_ = kOneLine;
-  Gdiplus::StringTrimming trimming_ = Gdiplus::StringTrimmingCharacter;
 
   mutable std::shared_ptr<Gdiplus::Font> font_;
   mutable std::shared_ptr<Gdiplus::StringFormat> format_;

@@ -1,5 +1,4 @@
 #include <vok/basic/area.h>
-#include <vok/render.h>
 
 #include "core/drawing.h"
 #include "core/shapes.h"

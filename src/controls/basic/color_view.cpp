@@ -1,5 +1,4 @@
 #include <vok/basic/color_view.h>
-#include <vok/render.h>
 
 #include "core/drawing.h"
 #include "core/shapes.h"

@@ -1,7 +1,6 @@
 #include <vok/basic/image_button.h>
 #include <vok/manager.h>
 #include <vok/paint_manager.h>
-#include <vok/render.h>
 
 #include "core/drawing.h"
 #include "core/shapes.h"

@@ -1,6 +1,5 @@
 #include <vok/device/profile_list.h>
 #include <vok/manager.h>
-#include <vok/render.h>
 
 #include "controls/common/edit_window.h"
 #include "core/cursor.h"

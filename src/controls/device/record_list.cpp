@@ -1,5 +1,4 @@
 #include <vok/device/record_list.h>
-#include <vok/render.h>
 
 #include <cstdlib>
 

@@ -1,5 +1,6 @@
 #include <vok/keys/choice_lists.h>
 
+#include "controls/keys/key_colors.h"
 #include "controls/keys/tiles.h"
 #include "core/scroll_geometry.h"
 #include "core/text_style.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/keys/editor_parts.h"
+#include "controls/keys/key_colors.h"
 #include "core/drawing.h"
 
 namespace Vok {

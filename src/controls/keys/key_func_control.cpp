@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "controls/keys/key_colors.h"
 #include "controls/keys/picker_layout.h"
 #include "controls/keys/tiles.h"
 #include "core/control_window.h"

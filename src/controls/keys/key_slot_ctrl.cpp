@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/keys/editor_parts.h"
+#include "controls/keys/key_colors.h"
 
 namespace Vok {
 namespace detail {

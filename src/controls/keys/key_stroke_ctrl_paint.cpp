@@ -1,6 +1,5 @@
 // KeyStrokeCtrl: its picture.
 #include <vok/keys/key_stroke_ctrl.h>
-#include <vok/render.h>
 
 #include "controls/keys/key_analog.h"
 #include "controls/keys/key_colors.h"

@@ -3,9 +3,7 @@
 
 #include <vok/detail/item_list.h>
 #include <vok/paint_manager.h>
-#include <vok/render.h>
 
-#include "controls/keys/key_colors.h"
 #include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/shapes.h"

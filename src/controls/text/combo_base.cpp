@@ -2,7 +2,6 @@
 
 #include "controls/text/combo_window.h"
 #include "core/control_window.h"
-#include "core/drawing.h"
 #include "core/popup_style.h"
 #include "core/text_style.h"
 

@@ -1,4 +1,3 @@
-#include <vok/render.h>
 #include <vok/text/combo_list.h>
 
 #include "core/drawing.h"

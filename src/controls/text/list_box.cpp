@@ -1,5 +1,4 @@
 #include <vok/paint_manager.h>
-#include <vok/render.h>
 #include <vok/text/list_box.h>
 
 #include "controls/common/edit_window.h"

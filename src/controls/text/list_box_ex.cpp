@@ -1,4 +1,3 @@
-#include <vok/render.h>
 #include <vok/text/list_box_ex.h>
 
 #include "core/cursor.h"

@@ -4,7 +4,6 @@
 
 #include "controls/common/spin_arrows.h"
 #include "controls/text/text_host.h"
-#include "core/drawing.h"
 #include "core/text_style.h"
 
 namespace Vok {
