@@ -61,10 +61,6 @@ int PaintManager::ShowAirBladder(int show, int key) {
   return balloon_->ShowWindow(show);
 }
 
-void VShadow::Create(PaintManager* manager) {
-  Attach(manager ? manager->GetPaintWnd() : nullptr);
-}
-
 void PaintManager::CreateShadow(int show, bool reinit) {
   VShadow::Initialize(Manager::GetInstance(), reinit);
   shadow_.ShowShadow(show);

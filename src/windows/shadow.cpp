@@ -2,6 +2,7 @@
 
 #include <vok/detail/surface.h>
 #include <vok/manager.h>
+#include <vok/paint_manager.h>
 #include <vok/render.h>
 
 #include <algorithm>
@@ -74,6 +75,10 @@ int VShadow::Initialize(HINSTANCE module, bool reinit) {
 std::map<HWND, VShadow*>& VShadow::GetShadowMap() {
   static std::map<HWND, VShadow*> shadows;
   return shadows;
+}
+
+void VShadow::Create(PaintManager* manager) {
+  Attach(manager ? manager->GetPaintWnd() : nullptr);
 }
 
 void VShadow::Attach(HWND owner) {

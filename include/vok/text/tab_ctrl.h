@@ -133,6 +133,8 @@ class VOK_API VTabCtrl : public VControlFont {
   int hover_ = -1;
 
  private:
+  enum BadgeState { kBadgeNormal, kBadgeHover, kBadgePressed };
+
   struct Tab {
     TabItemInfo info;
     detail::ImageStrip image;

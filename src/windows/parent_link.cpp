@@ -1,3 +1,4 @@
+// A parent may be a control or a window, and this is the lowest layer that knows both.
 #include <vok/control.h>
 #include <vok/detail/parent_link.h>
 #include <vok/window.h>
