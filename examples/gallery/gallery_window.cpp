@@ -1,6 +1,5 @@
 #include "gallery_window.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "failure.h"
@@ -14,6 +13,8 @@ constexpr int kTitleBarHeight = 40;
 constexpr int kNavigationWidth = 200;
 constexpr int kStatusTop = kWindowHeight - 28;
 constexpr UINT kTickPeriod = 15;
+
+constexpr const wchar_t* kSectionNames[] = {L"CONTROLS", L"TEXT AND LISTS", L"KEYS", L"DEVICES"};
 
 constexpr UINT kCloseId = 9000;
 constexpr UINT kMinimizeId = 9001;
@@ -85,27 +86,34 @@ class GalleryWindow::Frame : public Page {
     Add<Block>(CRect(1, kTitleBarHeight, kWindowWidth - 1, kTitleBarHeight + 1), kLine);
     Label* name = AddLabel({18, 1, kNavigationWidth, kTitleBarHeight}, L"Vok Gallery");
     name->SetFontStyle(Gdiplus::FontStyleBold);
-    Require(name->SetImage(L"img_logo.png", 1), "loading the logo");
+    Skinned(name, L"img_logo.png", 1);
     AddButton(kMinimizeId, {kWindowWidth - 68, 6, kWindowWidth - 40, 34}, L"", L"img_sys_min.png");
     AddButton(kCloseId, {kWindowWidth - 36, 6, kWindowWidth - 8, 34}, L"", L"img_sys_close.png");
   }
 
   void AddNavigation() {
-    constexpr int kMargin = 10;
+    constexpr int kHeadingHeight = 34;
     const CRect column(1, kTitleBarHeight + 1, kNavigationWidth, kStatusTop);
     Add<Block>(column, kChrome);
     Add<Block>(At(column, column.Width(), 0, 1, column.Height()), kLine);
 
     const int count = static_cast<int>(Pages().size());
-    const int pitch = std::min(40, (column.Height() - 2 * kMargin) / count);
-    for (int i = 0; i < count; ++i) {
+    const int headings = static_cast<int>(std::size(kSectionNames)) * kHeadingHeight;
+    const int pitch = (column.Height() - headings - 4) / count;
+    for (int i = 0, y = 0; i < count; ++i, y += pitch) {
       const PageEntry& page = Pages()[i];
+      if (i == 0 || page.info.section != Pages()[i - 1].info.section) {
+        Add<Label>(At(column, 18, y + 12, 160, kCaptionHeight), kSectionNames[page.info.section],
+                   11, kAccent)
+            ->SetFontStyle(Gdiplus::FontStyleBold);
+        y += kHeadingHeight;
+      }
       const bool current = &page == &current_;
-      CRect row = At(column, 8, kMargin + i * pitch, column.Width() - 16, pitch - 4);
+      CRect row = At(column, 8, y, column.Width() - 16, pitch - 1);
       AddButton(kFirstPageId + i, row, L"", current ? L"btn_current.png" : L"btn_flat.png");
       row.left += 11;
       auto* label = Add<Label>(row, page.info.title, kBodyFont, current ? kText : kTextMuted);
-      Require(label->SetImage(page.IconFile(current), 1), "loading a page's icon");
+      Skinned(label, page.IconFile(current), 1);
     }
   }
 
@@ -131,6 +139,7 @@ void GalleryWindow::Open() {
   Require(Create(nullptr, L"Vok Gallery", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_APPWINDOW,
                  {0, 0, kWindowWidth, kWindowHeight}),
           "creating the window");
+  Vok::Manager::m_select_color = kAccent;
   manager_.SetBackColor(Rgb(kBackground), Rgb(kLine));
   SetVTimer(kTickPeriod);
   CenterWindow(nullptr);
@@ -139,6 +148,9 @@ void GalleryWindow::Open() {
 
 Page* GalleryWindow::TurnTo(const PageEntry& entry) {
   ClosePage();
+  // The toast and the balloon belong to the window, and would outlast their page.
+  SetMessage(L"");
+  manager_.ShowAirBladder(SW_HIDE, 0);
   const bool built = Attempt([&] {
     auto frame = std::make_unique<Frame>(entry);
     frame->Open(*this);

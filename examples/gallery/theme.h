@@ -14,6 +14,10 @@ constexpr Gdiplus::ARGB kLine = 0xFF2B2D2C;
 constexpr Gdiplus::ARGB kHover = 0xFF3F4440;
 constexpr Gdiplus::ARGB kOutline = 0xFF565C58;
 
+// For the controls that are light whatever the theme: their ground and their text.
+constexpr Gdiplus::ARGB kPaper = 0xFFDFE2E0;
+constexpr Gdiplus::ARGB kInk = 0xFF2B2D2C;
+
 constexpr Gdiplus::ARGB kText = 0xFFE8EBE9;
 constexpr Gdiplus::ARGB kTextMuted = 0xFF9AA19D;
 constexpr Gdiplus::ARGB kTextDisabled = 0xFF5C615E;
@@ -26,6 +30,10 @@ constexpr Gdiplus::ARGB kAccentDeep = 0xFF0079AD;
 constexpr Gdiplus::ARGB kAccentWash = 0xFF0F2C38;
 constexpr Gdiplus::ARGB kDanger = 0xFFD9434A;
 
+/// What the user can choose a light's colour from.
+constexpr Gdiplus::ARGB kSwatches[] = {kDanger, 0xFFF2A33C, 0xFFF5DE4B, 0xFF3FBF6F,
+                                       kAccent, 0xFF9A6BF2, kWhite};
+
 /// The frames of a button's strip, in order.
 enum State { kStateNormal, kStateHover, kStateDown, kStateDisabled, kStateCount };
 
@@ -37,6 +45,7 @@ constexpr COLORREF Rgb(Gdiplus::ARGB color) {
   return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
+constexpr int kFigureFont = 40;
 constexpr int kTitleFont = 22;
 constexpr int kBodyFont = 14;
 constexpr int kCaptionFont = 12;
@@ -50,9 +59,7 @@ constexpr int kPageTop = 116;
 constexpr int kPageWidth = 1040;
 constexpr int kPageHeight = 640;
 
-constexpr int kGap = 16;  ///< Between cards, and from a card's edge to its content.
-constexpr int kHalfWidth = (kPageWidth - kGap) / 2;
-constexpr int kThirdWidth = (kPageWidth - 2 * kGap) / 3;
+constexpr int kGap = 16;          ///< Between cards, and from a card's edge to its content.
 constexpr int kCardHeading = 44;  ///< From a card's top to its content.
 constexpr int kControlHeight = 32;
 constexpr int kCaptionHeight = 20;
@@ -66,6 +73,17 @@ inline Vok::CRect At(int x, int y, int width, int height) {
 /// A rectangle measured from the top-left corner of `area`, such as the content of a card.
 inline Vok::CRect At(const Vok::CRect& area, int x, int y, int width, int height) {
   return {area.left + x, area.top + y, area.left + x + width, area.top + y + height};
+}
+
+/// `count` of the page's twelve columns, from `first` on. It ends at the foot of the page unless it
+/// is given a height.
+inline Vok::CRect Columns(int first, int count, int top = 0, int height = 0) {
+  constexpr int kPitch = (kPageWidth + kGap) / 12;
+  return At(first * kPitch, top, count * kPitch - kGap, height > 0 ? height : kPageHeight - top);
+}
+
+inline Vok::CRect Centered(const Vok::CRect& area, int width, int height) {
+  return At(area, (area.Width() - width) / 2, (area.Height() - height) / 2, width, height);
 }
 
 }  // namespace gallery

@@ -31,10 +31,6 @@ void Label::DrawControl(HDC& dc, CRect /*paint*/) {
 Card::Card(Vok::VObject* parent, CRect rect)
     : VControlFont(parent, 0, rect, L"", TRUE, TRUE, FALSE) {}
 
-void Card::InitControl(Vok::PaintManager* /*manager*/) {
-  SetImage(L"img_card.png", 1);
-}
-
 void Card::DrawControl(HDC& dc, CRect /*paint*/) {
   constexpr int kCorner = 10;
   PaintCached(dc,

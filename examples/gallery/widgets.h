@@ -15,12 +15,10 @@ class Label : public Vok::VControlFont {
   void DrawControl(HDC& dc, Vok::CRect paint) override;
 };
 
-/// The rounded plate behind a group of controls.
+/// A plate behind other controls: the picture that SetImage gave it, with its corners kept.
 class Card : public Vok::VControlFont {
  public:
   Card(Vok::VObject* parent, Vok::CRect rect);
-
-  void InitControl(Vok::PaintManager* manager) override;
 
  protected:
   void DrawControl(HDC& dc, Vok::CRect paint) override;

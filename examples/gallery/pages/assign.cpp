@@ -11,8 +11,6 @@ using Vok::CPoint;
 using Vok::CRect;
 using Vok::CString;
 
-// The editors are made for a light background.
-constexpr Gdiplus::ARGB kPaper = 0xFFD9DCDA;
 constexpr Vok::CSize kDksSlot(40, 40);
 constexpr int kFirstPadKey = 0x59;
 
@@ -46,13 +44,11 @@ class AssignPage : public Page {
     const auto drag = [&](CPoint cell, CPoint target) {
       camera.Drag(picker_->GetRect().TopLeft() + cell, target);
     };
-    const auto second_slot = [](Vok::VControl* editor) {
-      return editor->GetRect().TopLeft() + CPoint(118, 35);
-    };
+    const auto second_slot = [](Vok::VControl* editor) { return Within(editor, 118, 35); };
     drag({156, 133}, dks_->GetItemPoint(2) + CPoint(20, 20));
     drag({17, 17}, second_slot(slot_editors_[0]));
     drag({156, 133}, second_slot(slot_editors_[1]));
-    drag({265, 17}, pad_->GetRect().CenterPoint());
+    drag({265, 17}, Middle(pad_));
     camera.Drag(dks_->GetItemPoint(26) + CPoint(15, 15), dks_->GetItemPoint(27) + CPoint(15, 15));
 
     Require(NameIn(*dks_, 2) == L"D", "dropping a key on the DKS editor");
@@ -73,7 +69,7 @@ class AssignPage : public Page {
   }
 
   void Build() override {
-    constexpr int kTopHeight = 306;
+    constexpr int kTopHeight = 324;
     AddDks(AddCard(At(0, 0, 440, kTopHeight), L"KeyDKSCtrl"));
 
     const CRect slots = AddCard(At(456, 0, 344, kTopHeight), L"KeyMTCtrl and KeySOCDCtrl");
@@ -88,22 +84,23 @@ class AssignPage : public Page {
 
     AddPad(AddCard(At(816, 0, 224, kTopHeight), L"KeyboardCtrl"));
 
-    const CRect keys = AddCard(
-        At(0, kTopHeight + kGap, kPageWidth, kPageHeight - kTopHeight - kGap), L"KeyFuncControl2");
+    // The keyboard needs the card's whole height, so it stands beside the heading.
+    const CRect card = Columns(0, 12, kTopHeight + kGap);
+    const CRect side = AddCard(card, L"KeyFuncControl2");
     picker_ =
-        Create<Vok::KeyFuncControl2>(L"KeyFuncControl2", kPickerId, At(keys, 0, -4, 850, 277));
-    picker_->SetTextColor(kHover);
-    picker_->SetFontWidth(9);
+        Create<Vok::KeyFuncControl2>(L"KeyFuncControl2", kPickerId, At(card, 176, 14, 850, 277));
+    picker_->SetTextColor(kInk);
+    picker_->SetFontWidth(10);
     picker_->InitItemInfo();
-    AddCaption(At(keys, 872, 0, 136, kCaptionHeight), L"Last key dropped");
-    status_ = AddLabel(At(keys, 872, 22, 136, 40), L"None yet");
+    AddCaption(At(side, 0, 0, 136, kCaptionHeight), L"Last key dropped");
+    status_ = AddLabel(At(side, 0, 22, 136, 40), L"None yet");
   }
 
   void AddDks(const CRect& area) {
-    const CRect rect = At(area, 0, -6, area.Width(), 264);
-    Add<Block>(rect, kPaper);
+    const CRect rect = At(area, 4, 0, area.Width() - 4, area.Height());
+    AddPaper(area);
     dks_ = Create<Vok::KeyDKSCtrl>(L"KeyDKSCtrl", kDksId, rect);
-    dks_->SetTextColor(kHover);
+    dks_->SetTextColor(kInk);
     dks_->SetFontWidth(kCaptionFont);
     dks_->InitItem();
     dks_->SetItemValue(0, L"W", 0x1A, 0);
@@ -114,18 +111,18 @@ class AssignPage : public Page {
 
   Vok::detail::SlotEditor* AddSlots(const wchar_t* class_name, UINT id, int type, const CRect& area,
                                     int row, const wchar_t* caption) {
-    const CRect rect = At(area, 0, row * 88, 162, 70);
-    Add<Block>(rect, kPaper);
+    const CRect rect = At(area, 0, row * 97, 162, 70);
+    AddPaper(rect);
     AddCaption(At(rect, 178, 16, 134, 38), caption);
     auto* editor = Create<Vok::detail::SlotEditor>(class_name, id, rect);
-    editor->SetTextColor(kHover);
+    editor->SetTextColor(kInk);
     editor->SetCtrlType(type);
     return editor;
   }
 
   void AddPad(const CRect& area) {
     constexpr int kKey = 58, kPitch = 64;
-    pad_ = Create<Vok::KeyboardCtrl>(L"KeyboardCtrl", kPadId, At(area, 0, 0, 192, 192));
+    pad_ = Create<Vok::KeyboardCtrl>(L"KeyboardCtrl", kPadId, At(area, 0, 20, 192, 192));
     pad_->SetKeyboardCtrlMode(Vok::KB_MODE_CUSTOM);
     pad_->SetWidthAndHeight(2 * kPitch + kKey, 2 * kPitch + kKey);
     for (int i = 0; i < 9; ++i) {
@@ -169,7 +166,8 @@ class AssignPage : public Page {
 };
 
 const ListedPage<AssignPage> kPage({
-    .order = 340,
+    .section = kKeysSection,
+    .order = 5,
     .name = L"assign",
     .title = L"Key editors",
     .description = L"Drag a key from the picker into a slot or onto the pad. In the DKS grid, "

@@ -74,7 +74,7 @@ class BasicsPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(window().GetControl(kCountId)->GetRect().CenterPoint());
+    camera.Click(Middle(kCountId));
     Require(count_ == 1, "clicking a button");
 
     const CRect sheet = window().GetControl(kSheetId)->GetRect();
@@ -86,17 +86,15 @@ class BasicsPage : public Page {
   enum : UINT { kCountId = kFirstId, kResetId, kSheetId };
 
   void Build() override {
-    AddStates(AddCard(At(0, 0, 2 * kThirdWidth + kGap, 212), L"VButton"));
+    AddStates(AddCard(Columns(0, 8, 0, 212), L"VButton"));
 
-    const CRect counter = AddCard(At(2 * (kThirdWidth + kGap), 0, kThirdWidth, 212), L"Try it");
-    count_label_ = Add<Label>(At(counter, 0, 16, counter.Width(), 56), L"", 40, kText);
-    count_label_->SetAlignment(DT_CENTER);
-    AddCaptionBelow(count_label_->GetRect(), L"clicks");
+    const CRect counter = AddCard(Columns(8, 4, 0, 212), L"Try it");
+    count_label_ = AddFigure(counter, L"clicks");
     AddButton(kCountId, At(counter, 0, 120, 146, kControlHeight), L"Count", L"btn_accent.png");
     reset_ = AddButton(kResetId, At(counter, 158, 120, 146, kControlHeight), L"Reset");
     ShowCount(0);
 
-    Add<TileSheet>(kSheetId, AddCard(At(0, 228, kPageWidth, kPageHeight - 228),
+    Add<TileSheet>(kSheetId, AddCard(Columns(0, 12, 228),
                                      L"VPanel with CScrollVertical and CScrollHorizontal"));
   }
 
@@ -125,7 +123,8 @@ class BasicsPage : public Page {
 };
 
 const ListedPage<BasicsPage> kPage({
-    .order = 100,
+    .section = kControlsSection,
+    .order = 1,
     .name = L"basics",
     .title = L"Basics",
     .description = L"A push button takes its four looks from one strip; a panel scrolls by wheel, "

@@ -4,7 +4,6 @@
 namespace gallery {
 namespace {
 
-using Vok::CPoint;
 using Vok::CRect;
 using Vok::CString;
 
@@ -20,20 +19,17 @@ class BindingsPage : public Page {
       return;
     }
     int value = 0;
-    CString keys = L"an advanced key";
+    CString keys = L"An advanced key";
     list->GetMacroValue(value, keys);
-    status_->SetTitle((code == Vok::NOTIFY_ROW_ICON ? L"Edit " : L"Selected ") + keys +
-                      CString::Formatted(L", value %d", value));
+    action_->SetTitle(code == Vok::NOTIFY_ROW_ICON ? L"To be edited" : L"Selected");
+    status_->SetTitle(keys + CString::Formatted(L"\nvalue %d", value));
   }
 
   void Pose(Camera& camera) override {
-    const auto in = [&](UINT id, CPoint point) {
-      return window().GetControl(id)->GetRect().TopLeft() + point;
-    };
-    camera.Click(in(kChordsId, {80, 85}));
-    Require(status_->GetTitle() == L"Selected Ctrl+Alt+Del, value 2", "selecting a row");
-    camera.Hover(in(kAdvancedId, {700, 85}));
-    camera.Hover(in(kAdvancedId, {765, 85}));
+    camera.Click(Within(kChordsId, 80, 85));
+    Require(status_->GetTitle() == L"Ctrl+Alt+Del\nvalue 2", "selecting a row");
+    camera.Hover(Within(kAdvancedId, 700, 85));
+    camera.Hover(Within(kAdvancedId, 765, 85));
   }
 
  private:
@@ -41,7 +37,8 @@ class BindingsPage : public Page {
   using Keys = std::array<const wchar_t*, 4>;
 
   void Build() override {
-    const CRect macros = AddCard(At(0, 0, kPageWidth, 324), L"KeyDKSList");
+    const CRect macros = AddCard(Columns(0, 12, 0, 324), L"KeyDKSList",
+                                 L"The bin deletes a row; the pencil asks the host to edit it");
     AddList(kChordsId, 1, At(macros, -10, 0, 392, 238), L"Type 1: up to four keys",
             {{L"Ctrl", L"Shift", L"Alt", L"S"},
              {L"Ctrl", L"Alt", L"Del", L""},
@@ -49,19 +46,17 @@ class BindingsPage : public Page {
              {L"Ctrl", L"Shift", L"Esc", L""},
              {L"Ctrl", L"Shift", L"T", L""},
              {L"Win", L"Ctrl", L"D", L""}});
-    AddList(kPairsId, 3, At(macros, 404, 0, 310, 238), L"Type 3: two keys",
+    AddList(kPairsId, 3, At(macros, 404, 0, 310, 240), L"Type 3: two keys",
             {{L"Ctrl", L"C"}, {L"Ctrl", L"V"}, {L"Alt", L"Tab"}, {L"Win", L"L"}});
-    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 238), L"Type 5: one key",
+    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 240), L"Type 5: one key",
             {{L"F13"}, {L"F14"}, {L"Esc"}, {L"End"}});
 
     const CRect advanced = AddCard(At(0, 340, kPageWidth - 206, 300), L"KeyDKSCtrlEx");
     AddAdvancedKeys(advanced);
 
-    const CRect host = AddCard(At(kPageWidth - 190, 340, 190, 300), L"Icons");
-    AddCaption(At(host, 0, 0, host.Width(), 50),
-               L"The bin deletes a row.\nThe pencil asks the\nhost to edit it.");
-    status_ = AddCaption(At(macros, 508, -32, 500, kCaptionHeight), L"");
-    status_->SetAlignment(DT_RIGHT);
+    const CRect host = AddCard(At(kPageWidth - 190, 340, 190, 300), L"What the host sees");
+    action_ = AddCaption(At(host, 0, 0, host.Width(), kCaptionHeight), L"Click a row");
+    status_ = AddLabel(At(host, 0, 22, host.Width(), 40), L"");
   }
 
   void AddList(UINT id, int type, const CRect& rect, const wchar_t* caption,
@@ -80,7 +75,7 @@ class BindingsPage : public Page {
 
   void AddAdvancedKeys(const CRect& rect) {
     auto* list = CreateInPanel<Vok::KeyDKSCtrlEx>(L"KeyDKSCtrlEx", kAdvancedId, rect);
-    list->SetTextColor(kHover);
+    list->SetTextColor(kInk);
     list->SetFontWidth(kCaptionFont);
     list->SetIconFile(L"img_binding_types.png");
     list->SetEditDelIconFile(L"img_binding_actions_dark.png");
@@ -96,16 +91,18 @@ class BindingsPage : public Page {
     list->SetSelectValue(1);
   }
 
+  Label* action_ = nullptr;
   Label* status_ = nullptr;
 };
 
 const ListedPage<BindingsPage> kPage({
-    .order = 345,
+    .section = kKeysSection,
+    .order = 6,
     .name = L"bindings",
     .title = L"Key bindings",
     .description = L"Saved key combinations and advanced keys. The lists draw only the entries "
                    L"in view.",
-    .glyph = glyph::kList,
+    .glyph = glyph::kLayers,
 });
 
 }  // namespace

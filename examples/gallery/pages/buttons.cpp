@@ -27,11 +27,11 @@ class ButtonsPage : public Page {
 
   void Pose(Camera& camera) override {
     for (int click = 0; click < 3; ++click) {
-      camera.Click(download_->GetRect().CenterPoint());
+      camera.Click(Middle(download_));
     }
     Require(percent_ == 60, "advancing the download");
-    camera.Click(window().GetControl(kRestartId)->GetRect().CenterPoint());
-    camera.Hover(window().GetControl(kHelpId)->GetRect().CenterPoint());
+    camera.Click(Middle(kRestartId));
+    camera.Hover(Middle(kHelpId));
     camera.Wait(1100);
   }
 
@@ -42,7 +42,7 @@ class ButtonsPage : public Page {
   static constexpr int kWidth = 168;
 
   void Build() override {
-    states_ = AddCard(At(0, 0, kPageWidth, 448), L"States");
+    states_ = AddCard(Columns(0, 12, 0, 472), L"States");
     for (int state = 0; state < kStateCount; ++state) {
       AddCaption(At(states_, kNameWidth + state * kPitch, -8, kWidth, kCaptionHeight),
                  kStateNames[state])
@@ -56,18 +56,12 @@ class ButtonsPage : public Page {
 
   void AddRow(const wchar_t* name, Vok::CSize size,
               const std::function<Vok::VControl*(CRect)>& make) {
-    const CRect row = At(states_, 0, 20 + 47 * rows_++, kNameWidth, 36);
+    const CRect row = At(states_, 0, 20 + 50 * rows_++, kNameWidth, 36);
     AddLabel(row, name);
     for (int state = 0; state < kStateCount; ++state) {
       const int x = kNameWidth + state * kPitch + (kWidth - size.cx) / 2;
       Hold(*make(At(row, x, (row.Height() - size.cy) / 2, size.cx, size.cy)), state);
     }
-  }
-
-  template <class Button>
-  static Button* Skinned(Button* button, const wchar_t* file, int frames = kStateCount) {
-    Require(button->SetImage(file, frames), "loading a button's image");
-    return button;
   }
 
   void AddImageRows() {
@@ -122,9 +116,9 @@ class ButtonsPage : public Page {
   }
 
   void AddWorkingButtons() {
-    const CRect area = AddCard(At(0, 464, 2 * kThirdWidth + kGap, 176), L"Try them");
+    const CRect area = AddCard(Columns(0, 8, 488), L"Try them");
     const auto slot = [&](int index, const wchar_t* caption) {
-      const CRect rect = At(area, index * 168, 24, 152, kControlHeight);
+      const CRect rect = At(area, index * 168, 16, 152, kControlHeight);
       AddCaptionBelow(rect, caption);
       return rect;
     };
@@ -136,13 +130,13 @@ class ButtonsPage : public Page {
   }
 
   void AddBalloons() {
-    const CRect area = AddCard(At(2 * (kThirdWidth + kGap), 464, kThirdWidth, 176), L"Balloons");
-    AddLabel(At(area, 0, 12, 110, 24), L"CImageButton");
+    const CRect area = AddCard(Columns(8, 4, 488), L"Balloons");
+    AddLabel(At(area, 0, 4, 110, 24), L"CImageButton");
     auto* tool =
-        Create<Vok::CImageButton>(L"CImageButton", kToolId, At(area, 280, 12, 24, 24), L"Refresh");
+        Create<Vok::CImageButton>(L"CImageButton", kToolId, At(area, 280, 4, 24, 24), L"Refresh");
     Skinned(tool, L"btn_refresh.png")->SetAlrBladderMode(Vok::AIRBLADDER_MODE_LEFT);
-    AddLabel(At(area, 0, 64, 110, 24), L"CHelpButton");
-    Skinned(Create<Vok::CHelpButton>(L"CHelpButton", kHelpId, At(area, 281, 65, 22, 22),
+    AddLabel(At(area, 0, 56, 110, 24), L"CHelpButton");
+    Skinned(Create<Vok::CHelpButton>(L"CHelpButton", kHelpId, At(area, 281, 57, 22, 22),
                                      L"Saved on the device"),
             L"img_tool_help.png", 1);
   }
@@ -156,7 +150,8 @@ class ButtonsPage : public Page {
 };
 
 const ListedPage<ButtonsPage> kPage({
-    .order = 101,
+    .section = kControlsSection,
+    .order = 2,
     .name = L"buttons",
     .title = L"Buttons",
     .description =

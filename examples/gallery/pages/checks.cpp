@@ -9,15 +9,8 @@ namespace {
 
 using Vok::CRect;
 
-constexpr Gdiplus::ARGB kSwatches[] = {0xFFE63936, 0xFFFF9800, 0xFFFFEC3C, 0xFF29B029,
-                                       0xFF049AE6, 0xFF9D27B0, 0xFFFFFFFF};
-
 class ChecksPage : public Page {
  public:
-  // KeyLayerButton takes its checked colour from Manager, whose default is too dark for this page.
-  ChecksPage() { Vok::Manager::m_select_color = kAccentBright; }
-  ~ChecksPage() override { Vok::Manager::m_select_color = usual_select_color_; }
-
   void OnNotify(UINT id, UINT code, WPARAM, LPARAM) override {
     if (id >= kFirstSwatchId && code == Vok::NOTIFY_PRESS) {
       preview_->SetColor(Rgb(kSwatches[id - kFirstSwatchId]));
@@ -27,7 +20,7 @@ class ChecksPage : public Page {
   void Pose(Camera& camera) override {
     for (const UINT id :
          {kFirstRateId + 2, kFirstProfileId + 1, kFirstLayerId + 1, kFirstSwatchId + 4}) {
-      camera.Click(window().GetControl(id)->GetRect().CenterPoint());
+      camera.Click(Middle(id));
     }
     Require(!static_cast<Vok::CRadioButton*>(window().GetControl(kFirstRateId))->GetCheck(),
             "unchecking the rest of a group");
@@ -38,13 +31,14 @@ class ChecksPage : public Page {
   static constexpr UINT kFirstProfileId = kFirstId + 10;
   static constexpr UINT kFirstLayerId = kFirstId + 20;
   static constexpr UINT kFirstSwatchId = kFirstId + 30;
+  static constexpr int kCheckFrames = 2 * kStateCount;
   static constexpr int kNameWidth = 150;
   static constexpr int kPitch = 108;
   static constexpr int kWidth = 100;
 
   void Build() override {
-    states_ = AddCard(At(0, 0, kPageWidth, 424), L"States");
-    for (int column = 0; column < 2 * kStateCount; ++column) {
+    states_ = AddCard(Columns(0, 12, 0, 424), L"States");
+    for (int column = 0; column < kCheckFrames; ++column) {
       const CRect heading = At(states_, kNameWidth + column * kPitch, -14, kWidth, kCaptionHeight);
       if (column % kStateCount == 0) {
         AddLabel(heading, column == 0 ? L"Unchecked" : L"Checked");
@@ -59,7 +53,7 @@ class ChecksPage : public Page {
   void AddRow(const wchar_t* name, int width, const Make& make) {
     const CRect row = At(states_, 0, 40 + 48 * rows_++, kNameWidth, 28);
     AddLabel(row, name);
-    for (int column = 0; column < 2 * kStateCount; ++column) {
+    for (int column = 0; column < kCheckFrames; ++column) {
       auto* button = make(At(row, kNameWidth + column * kPitch, 0, width, row.Height()));
       if constexpr (requires { button->SetGroupName(L""); }) {
         button->SetGroupName(std::to_wstring(column).c_str());
@@ -69,41 +63,26 @@ class ChecksPage : public Page {
     }
   }
 
-  template <class Button>
-  Button* AddOption(const wchar_t* class_name, UINT id, CRect rect, const wchar_t* title,
-                    const wchar_t* strip, int frames = 2 * kStateCount) {
-    auto* button = Create<Button>(class_name, id, rect, title);
-    Require(button->SetImage(strip, frames), "loading a button's strip");
-    return button;
-  }
   Vok::CRadioButton* AddRadio(UINT id, CRect rect, const wchar_t* title) {
-    return AddOption<Vok::CRadioButton>(L"CRadioButton", id, rect, title, L"btn_radio.png");
+    return Skinned(Create<Vok::CRadioButton>(L"CRadioButton", id, rect, title), L"btn_radio.png",
+                   kCheckFrames);
   }
   Vok::CSelectButton* AddSelect(UINT id, CRect rect, const wchar_t* title) {
-    return AddOption<Vok::CSelectButton>(L"CSelectButton", id, rect, title, L"btn_select.png",
-                                         kStateCount);
-  }
-  Vok::CColorButton* AddSwatch(UINT id, CRect rect, Gdiplus::ARGB color) {
-    auto* swatch = Create<Vok::CColorButton>(L"CColorButton", id, rect);
-    swatch->SetColor(Rgb(color));
-    return swatch;
+    return Skinned(Create<Vok::CSelectButton>(L"CSelectButton", id, rect, title),
+                   L"btn_select.png");
   }
 
   void AddStates() {
     AddRow(L"CCheckButton", kWidth, [&](CRect rect) {
-      return AddOption<Vok::CCheckButton>(L"CCheckButton", kNoId, rect, L"Sync",
-                                          L"btn_checkbox.png");
+      return Skinned(Create<Vok::CCheckButton>(L"CCheckButton", kNoId, rect, L"Sync"),
+                     L"btn_checkbox.png", kCheckFrames);
     });
     AddRow(L"CRadioButton", kWidth, [&](CRect rect) { return AddRadio(kNoId, rect, L"Wired"); });
     AddRow(L"CSelectButton", kWidth, [&](CRect rect) { return AddSelect(kNoId, rect, L"Office"); });
-    AddRow(L"CSwitchButton", 40, [&](CRect rect) {
-      auto* toggle = Create<Vok::CSwitchButton>(L"CSwitchButton", kNoId, rect);
-      toggle->SetImage(L"btn_switch_on.png", L"btn_switch_off.png", kStateCount);
-      return toggle;
-    });
+    AddRow(L"CSwitchButton", 40, [&](CRect rect) { return AddSwitch(kNoId, rect); });
     AddRow(L"TextCheckButton", 48, [&](CRect rect) {
       auto* toggle = Create<Vok::TextCheckButton>(L"TextCheckButton", kNoId, rect, L"Turbo");
-      toggle->SetTextButtonColor(kTextMuted, kWhite, kAccentBright, kTextDisabled);
+      toggle->SetTextButtonColor(kTextMuted, kWhite, kAccent, kTextDisabled);
       return toggle;
     });
     AddRow(L"KeyLayerButton", 48, [&](CRect rect) {
@@ -114,12 +93,12 @@ class ChecksPage : public Page {
 
   void AddGroups() {
     const auto card = [&](int index, const wchar_t* heading) {
-      return AddCard(At(index * 264, 440, 248, 200), heading);
+      return AddCard(Columns(3 * index, 3, 440), heading);
     };
     const CRect rates = card(0, L"Polling rate");
     const CRect profiles = card(1, L"Profile");
     const CRect layers = card(2, L"Layer");
-    auto* layer_panel = Add<Vok::VPanel>(kNoId, layers, TRUE);
+    Builder layer_panel(*Add<Vok::VPanel>(kNoId, layers, TRUE));
 
     constexpr const wchar_t* kTitles[][3] = {{L"125 Hz", L"Office", L"Base"},
                                              {L"500 Hz", L"Gaming", L"Fn 1"},
@@ -129,9 +108,9 @@ class ChecksPage : public Page {
       const auto& [rate, profile, layer] = kTitles[i];
       AddRadio(kFirstRateId + i, At(rates, 0, i * 35, 200, 30), rate)->SetCheck(i == 0);
       AddSelect(kFirstProfileId + i, At(profiles, 0, i * 35, 200, 30), profile)->SetCheck(i == 0);
-      static_cast<Vok::KeyLayerButton*>(
-          layer_panel->CreateControl(L"KeyLayerButton", kFirstLayerId + i,
-                                     At(layers, 0, i * 35, 40, 30), layer, TRUE, TRUE))
+      layer_panel
+          .Create<Vok::KeyLayerButton>(L"KeyLayerButton", kFirstLayerId + i,
+                                       At(layers, 0, i * 35, 40, 30), layer)
           ->SetCheck(i == 0);
     }
 
@@ -145,14 +124,14 @@ class ChecksPage : public Page {
     AddCaptionBelow(preview_->GetRect(), L"With the visible border");
   }
 
-  const Gdiplus::Color usual_select_color_ = Vok::Manager::GetSelectColor();
   CRect states_;
   int rows_ = 0;
   Vok::CColorButton* preview_ = nullptr;
 };
 
 const ListedPage<ChecksPage> kPage({
-    .order = 102,
+    .section = kControlsSection,
+    .order = 3,
     .name = L"checks",
     .title = L"Checks",
     .description =

@@ -4,7 +4,6 @@
 namespace gallery {
 namespace {
 
-using Vok::CPoint;
 using Vok::CRect;
 
 class ColorsPage : public Page {
@@ -18,52 +17,49 @@ class ColorsPage : public Page {
   void Pose(Camera& camera) override {
     const auto click = [&](UINT id, int x, int y) {
       const COLORREF before = preview_->GetColor();
-      camera.Click(window().GetControl(id)->GetRect().TopLeft() + CPoint(x, y));
+      camera.Click(Within(id, x, y));
       Require(preview_->GetColor() != before, "picking a colour");
     };
     click(kSelectId, 10, 90);
-    click(kWheelId, 120, 40);
-    click(kPaletteId, 380, 120);
+    click(kWheelId, 170, 60);
+    click(kPaletteId, 320, 120);
     click(kPickerId, 35, 15);
   }
 
  private:
   enum : UINT { kPickerId = kFirstId, kPaletteId, kWheelId, kSelectId };
+  static constexpr int kPickerWidth = 352;
   static constexpr int kCardHeight = (kPageHeight - kGap) / 2;
 
   void Build() override {
     // The first two pickers take their final layout from SetRect.
-    const CRect top_left = AddCard(At(0, 0, kThirdWidth + kGap, kCardHeight), L"CColorPalette");
+    const CRect top_left = AddCard(At(0, 0, kPickerWidth, kCardHeight), L"CColorPalette");
     auto* picker = Create<Vok::CColorPalette>(L"CColorPalette", kPickerId, {});
     picker->SetRect(top_left);
-    picker->SetImage(L"img_field.png", kStateCount);
+    Skinned(picker, L"img_field.png");
     constexpr UINT kHexFieldId = 657;
     static_cast<Vok::VEdit*>(picker->GetControl(kHexFieldId))->SetEditBKColor(Rgb(kIdle));
 
-    const int rest = kThirdWidth + 2 * kGap;
-    const CRect top_right = AddCard(At(rest, 0, kPageWidth - rest, kCardHeight), L"VPalette");
+    const CRect top_right = AddCard(
+        At(kPickerWidth + kGap, 0, kPageWidth - kPickerWidth - kGap, kCardHeight), L"VPalette");
     palette_ = Create<Vok::VPalette>(L"VPalette", kPaletteId, {});
     palette_->SetThumbImage(L"img_palette_thumb.png");
     palette_->SetPalletHeight(top_right.Height() - 6);
     palette_->SetRect(top_right);
 
-    const auto lower_card = [&](int column, const wchar_t* heading) {
-      return AddCard(
-          At(column * (kThirdWidth + kGap), kCardHeight + kGap, kThirdWidth, kCardHeight), heading);
-    };
-    const auto centered = [](const CRect& area, int width, int height) {
-      return At(area, (area.Width() - width) / 2, (area.Height() - height) / 2, width, height);
-    };
-    const CRect wheel = centered(lower_card(0, L"CirclePalette"), 168, 168);
-    Require(Create<Vok::CirclePalette>(L"CirclePalette", kWheelId, wheel)
-                ->SetImage(L"img_color_wheel.png", 1),
-            "loading the colour wheel");
+    constexpr int kTop = kCardHeight + kGap;
+    const CRect wheel =
+        Centered(AddCard(At(0, kTop, kPickerWidth, kCardHeight), L"CirclePalette"), 240, 240);
+    Skinned(Create<Vok::CirclePalette>(L"CirclePalette", kWheelId, wheel), L"img_color_wheel.png",
+            1);
 
-    const CRect column = centered(lower_card(1, L"CColorSelect"), 20, 180);
+    const CRect column = Centered(
+        AddCard(At(kPickerWidth + kGap, kTop, 232, kCardHeight), L"CColorSelect"), 20, 180);
     Create<Vok::CColorSelect>(L"CColorSelect", kSelectId, column);
 
-    const CRect swatch = centered(lower_card(2, L"Picked last"), 200, 140);
-    preview_ = Create<Vok::CColorButton>(L"CColorButton", kNoId, swatch);
+    CRect swatch = AddCard(Columns(7, 5, kTop), L"Picked last");
+    swatch.bottom -= kCaptionHeight;
+    preview_ = AddSwatch(kNoId, swatch, kWhite);
     preview_->SetRresponse(FALSE);
     caption_ = AddCaptionBelow(swatch, L"");
     Preview(palette_->GetSelectColor());
@@ -81,7 +77,8 @@ class ColorsPage : public Page {
 };
 
 const ListedPage<ColorsPage> kPage({
-    .order = 160,
+    .section = kControlsSection,
+    .order = 5,
     .name = L"colors",
     .title = L"Colours",
     .description = L"Four ways to pick the colour of a key's light.",

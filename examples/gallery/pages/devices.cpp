@@ -29,21 +29,20 @@ class DevicesPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(window().GetControl(kStageId + 2)->GetRect().CenterPoint());
-    camera.Click(list_->GetRect().CenterPoint());
+    camera.Click(Middle(kStageId + 2));
+    camera.Click(Middle(list_));
     Require(list_->GetSelectDevice() == 1, "picking a device");
   }
 
  private:
   enum : UINT { kListId = kFirstId, kStageId };
-  static constexpr int kWide = 2 * kThirdWidth + kGap;
 
   void Build() override {
-    AddList(AddCard(At(0, 0, kWide, 230), L"CDeviceList"));
-    AddBatteries(AddCard(At(kWide + kGap, 0, kThirdWidth, 107), L"BatteryCtrl"));
-    AddTextAreas(AddCard(At(kWide + kGap, 123, kThirdWidth, 107), L"CTextArea"));
-    AddPictures(AddCard(At(0, 246, kPageWidth, 236), L"CDeviceCtrl"));
-    AddStages(AddCard(At(0, 498, kPageWidth, 142), L"DPIControl"));
+    AddList(AddCard(Columns(0, 8, 0, 230), L"CDeviceList"));
+    AddBatteries(AddCard(Columns(8, 4, 0, 107), L"BatteryCtrl"));
+    AddTextAreas(AddCard(Columns(8, 4, 123, 107), L"CTextArea"));
+    AddPictures(AddCard(Columns(0, 12, 246, 246), L"CDeviceCtrl"));
+    AddStages(AddCard(Columns(0, 12, 508), L"DPIControl"));
     ShowChosen();
   }
 
@@ -60,7 +59,7 @@ class DevicesPage : public Page {
     for (int x = 0; const auto& [level, charging] : kReadings) {
       auto* battery =
           Create<Vok::BatteryCtrl>(L"BatteryCtrl", kNoId, At(area, x, 8, charging ? 80 : 56, 24));
-      Require(battery->SetImage(L"device\\battery.png", 1), "loading the battery");
+      Skinned(battery, L"device\\battery.png", 1);
       battery->SetBatteryIcon(L"device\\battery_fill.png", L"device\\charging.png");
       battery->SetFontWidth(kCaptionFont);
       battery->SetBatteryInfo(level, charging);
@@ -80,7 +79,7 @@ class DevicesPage : public Page {
     const auto add = [&](CRect rect, const Device& device, bool available, const wchar_t* caption) {
       auto* picture = Create<Vok::CDeviceCtrl>(L"CDeviceCtrl", kNoId, rect);
       picture->SetTitle(device.name);
-      Require(picture->SetImage(device.Picture(available), 1), "loading a device's picture");
+      Skinned(picture, device.Picture(available), 1);
       picture->SetDeviceStatus(available);
       AddCaptionBelow(rect, caption);
       return picture;
@@ -88,20 +87,19 @@ class DevicesPage : public Page {
     add(At(area, 0, 0, 240, 146), kDevices[0], true, L"Available");
     add(At(area, 256, 0, 240, 146), kDevices[1], false, L"Not available");
     auto* card = add(At(area, 548, 0, 460, 146), kDevices[2], true, L"Wide card");
+    Skinned(card, L"device\\keyboard_card.png", 1);
     card->SetBackColor(0x14FFFFFF);
     card->SetShowMode(1);
   }
 
   void AddStages(const CRect& area) {
-    constexpr Gdiplus::ARGB kLeds[] = {kDanger, 0xFFF2A33C, 0xFF3FBF6F,
-                                       kAccent, 0xFF9A6BF2, kWhite};
-    for (int index = 0; index < std::ssize(kLeds); ++index) {
+    for (int index = 0; index < 6; ++index) {
       auto* stage = Add<Vok::DPIControl>(kStageId + index, At(area, index * 176, 0, 128, 60), TRUE);
-      Require(stage->SetImage(L"device\\dpi.png", 2), "loading a stage's plate");
+      Skinned(stage, L"device\\dpi.png", 2);
       stage->SetTextColor(kText);
       stage->SetTitle(CString::Formatted(L"Stage %d", index + 1));
       stage->SetDPIValue(400 << index);
-      stage->SetColor(Rgb(kLeds[index]));
+      stage->SetColor(Rgb(kSwatches[index]));
       stage->SetCheck(index == 0);
     }
   }
@@ -113,7 +111,8 @@ class DevicesPage : public Page {
 };
 
 const ListedPage<DevicesPage> kPage({
-    .order = 400,
+    .section = kDevicesSection,
+    .order = 1,
     .name = L"devices",
     .title = L"Devices",
     .description = L"Pick a device, read its battery and choose the current DPI stage.",

@@ -17,6 +17,8 @@ class ImageEditorPage : public Page {
   void OnNotify(UINT id, UINT code, WPARAM, LPARAM) override {
     if (code == Vok::NOTIFY_IMAGE_SAVED) {
       status_->SetTitle(L"Working copy saved");
+    } else if (code == Vok::NOTIFY_PRESS && id >= kFirstInkId) {
+      editor_->SetColorValue(Rgb(kSwatches[id - kFirstInkId]));
     } else if (code == Vok::NOTIFY_CLICK) {
       OnClick(id);
     }
@@ -24,19 +26,16 @@ class ImageEditorPage : public Page {
 
   void Pose(Camera& camera) override {
     const CPoint corner = editor_->GetRect().TopLeft();
-    const auto click = [&](UINT id) {
-      camera.Click(window().GetControl(id)->GetRect().CenterPoint());
-    };
     camera.Press(corner + CPoint(60, 110));
     for (int x = 20; x <= 220; x += 20) {
       camera.Hover(corner + CPoint(60 + x, 110 + static_cast<int>(10 * std::sin(x / 20.0))));
     }
     camera.Release();
     camera.Drag(corner + CPoint(400, 60), corner + CPoint(600, 300));
-    click(kUndoId);
-    click(kTextId);
+    camera.Click(Middle(kUndoId));
+    camera.Click(Middle(kTextId));
     camera.Drag(corner + CPoint(340, 220), corner + CPoint(80, 60));
-    click(kCommitId);
+    camera.Click(Middle(kCommitId));
     Require(committed_, "committing the picture");
   }
 
@@ -50,9 +49,9 @@ class ImageEditorPage : public Page {
     kGridId,
     kUndoId,
     kRevertId,
-    kCommitId
+    kCommitId,
+    kFirstInkId
   };
-  static constexpr int kWide = 672;
 
   void Build() override {
     // The picture to edit is a copy, so that committing leaves the skin alone.
@@ -61,8 +60,8 @@ class ImageEditorPage : public Page {
     source_ = (folder / L"gallery.png").c_str();
     Require(CopyFileW(Wallpaper(L"dawn"), source_, FALSE), "copying the picture");
 
-    AddEditor(AddCard(At(0, 0, kWide, kPageHeight), L"ImageView"));
-    const CRect show = AddCard(At(kWide + kGap, 0, 352, 312), L"Slide show");
+    AddEditor(AddCard(Columns(0, 8), L"ImageView"));
+    const CRect show = AddCard(Columns(8, 4, 0, 312), L"Slide show");
     auto* slides = AddViewer(show, L"Three pictures, two seconds each");
     for (const wchar_t* name : {L"night", L"dawn", L"noon"}) {
       slides->AddString(Wallpaper(name), 2000, 0);
@@ -71,12 +70,13 @@ class ImageEditorPage : public Page {
     slides->AddVTimer();
     slides->SetRunTimer(TRUE);
 
-    result_ = AddViewer(AddCard(At(kWide + kGap, 328, 352, 312), L"Source file"),
-                        L"Changes only when you commit");
+    result_ =
+        AddViewer(AddCard(Columns(8, 4, 328), L"Source file"), L"Changes only when you commit");
     ShowSource();
   }
 
-  void AddEditor(const CRect& area) {
+  void AddEditor(const CRect& card) {
+    const CRect area = Centered(card, 640, card.Height());
     editor_ = CreateInPanel<ImageView>(L"ImageView", kEditorId, At(area, 0, 48, 640, 400));
     editor_->SetColorValue(Rgb(kWhite));
     editor_->SetPenSize(5);
@@ -89,7 +89,12 @@ class ImageEditorPage : public Page {
     }
     AddButton(kTextId, At(area, 432, 0, 100, kControlHeight), L"Add text");
     AddButton(kGridId, At(area, 540, 0, 100, kControlHeight), L"Grid");
-    hint_ = AddCaption(At(area, 0, 460, 640, kCaptionHeight), L"");
+    hint_ = AddCaption(At(area, 0, 456, 640, kCaptionHeight), L"");
+    const CRect inks = AddFormRow(At(area, 0, 492, 640, 0), 0, L"Colour");
+    for (int i = 0; i < std::ssize(kSwatches); ++i) {
+      AddSwatch(kFirstInkId + i, At(inks, i * 36, 2, 28, 28), kSwatches[i])
+          ->SetCheck(kSwatches[i] == kWhite);
+    }
     AddButton(kUndoId, At(area, 0, 548, 100, kControlHeight), L"Undo");
     AddButton(kRevertId, At(area, 108, 548, 100, kControlHeight), L"Revert");
     status_ = AddCaption(At(area, 224, 548, 300, kControlHeight), L"");
@@ -99,7 +104,7 @@ class ImageEditorPage : public Page {
   }
 
   ImageView* AddViewer(const CRect& area, const wchar_t* caption) {
-    const CRect rect = At(area, 0, 8, 320, 200);
+    const CRect rect = At(area, 0, 12, 304, 190);
     AddCaptionBelow(rect + CPoint(0, 8), caption);
     return CreateInPanel<ImageView>(L"ImageView", kNoId, rect);
   }
@@ -155,7 +160,8 @@ class ImageEditorPage : public Page {
 };
 
 const ListedPage<ImageEditorPage> kPage({
-    .order = 420,
+    .section = kDevicesSection,
+    .order = 3,
     .name = L"image-editor",
     .title = L"Image editor",
     .description = L"Every edit goes to a working copy; the source changes only when you commit.",

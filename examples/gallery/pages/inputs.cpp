@@ -24,7 +24,7 @@ class InputsPage : public Page {
     const CRect track = slider_->GetRect();
     camera.Click({track.left + track.Width() * 6 / 10, track.top + 8});
     Require(spin_->GetCurValue() > 50, "moving the slider");
-    camera.Click(search_->GetRect().CenterPoint());
+    camera.Click(Middle(search_));
     camera.Type(L"rapid trigger");
     Require(search_->GetEditText() == L"rapid trigger", "typing into a field");
   }
@@ -32,26 +32,22 @@ class InputsPage : public Page {
  private:
   enum : UINT { kSearchId = kFirstId, kSliderId, kSpinId, kLevelId };
   static constexpr int kLevelStep = 10;
-  static constexpr int kLabelWidth = 130;
-  static constexpr int kRowPitch = 52;
 
   void Build() override {
-    AddFields(AddCard(At(0, 0, kHalfWidth, kPageHeight), L"VEdit"));
-    AddBars(AddCard(At(kHalfWidth + kGap, 356, kHalfWidth, kPageHeight - 356), L"VProgress"));
-    AddSelectors(
-        AddCard(At(kHalfWidth + kGap, 0, kHalfWidth, 340), L"VSlider, VLevelCtrl and VSpinButton"));
+    AddFields(AddCard(Columns(0, 6), L"VEdit"));
+    AddBars(AddCard(Columns(6, 6, 356), L"VProgress"));
+    AddSelectors(AddCard(Columns(6, 6, 0, 340), L"VSlider, VLevelCtrl and VSpinButton"));
     ShowBrightness(40);
   }
 
-  /// Captions a row, and returns the room beside the caption.
+  /// A row of the form for a control of another height, `drop` pixels further down.
   CRect Row(const CRect& area, int row, const wchar_t* caption, int height, int drop = 0) {
-    AddCaption(At(area, 0, row * kRowPitch, kLabelWidth, kControlHeight), caption);
-    return At(area, kLabelWidth, row * kRowPitch + drop, area.Width() - kLabelWidth, height);
+    const CRect room = AddFormRow(area, row, caption);
+    return At(room, 0, drop, room.Width(), height);
   }
 
   Vok::VEdit* AddField(UINT id, CRect rect, const wchar_t* tip, const wchar_t* text = L"") {
-    auto* field = Create<Vok::VEdit>(L"VEdit", id, rect, tip);
-    Require(field->SetImage(L"img_field.png", kStateCount), "loading the field's frame");
+    auto* field = Skinned(Create<Vok::VEdit>(L"VEdit", id, rect, tip), L"img_field.png");
     field->SetEditBKColor(Rgb(kIdle));
     field->SetFontWidth(kCaptionFont);
     field->SetTitle(text);
@@ -96,13 +92,12 @@ class InputsPage : public Page {
     slider_ = Create<Vok::VSlider>(L"VSlider", kSliderId, Row(area, 0, L"Slider", 40, 8));
     slider_->SetMaxProgress(100);
     slider_->SetTitle(L"Brightness ");
-    slider_->SetSelectColor(kAccent);
 
     level_ = Create<Vok::VLevelCtrl>(L"VLevelCtrl", kLevelId, Row(area, 1, L"Levels", 16, 8));
     level_->SetRangeValue(1, 100 / kLevelStep);
 
-    spin_ = AddSpin(kSpinId, Row(area, 2, L"Spin box", kControlHeight));
-    auto* idle = AddSpin(kNoId, Row(area, 3, L"Disabled", kControlHeight));
+    spin_ = AddSpin(kSpinId, AddFormRow(area, 2, L"Spin box"));
+    auto* idle = AddSpin(kNoId, AddFormRow(area, 3, L"Disabled"));
     idle->SetCurValue(12);
     idle->SetEnabled(FALSE);
 
@@ -122,7 +117,7 @@ class InputsPage : public Page {
     bars_[2]->EnableShowText(TRUE);
 
     auto* running = add(Row(area, 3, L"Running by itself", 14, 9));
-    running->SetImage(L"img_progress_strip.png", 2);
+    Skinned(running, L"img_progress_strip.png", 2);
     running->SetRunTimer(TRUE);
     running->AddVTimer();
     running->SetRun(TRUE, 10);
@@ -146,7 +141,8 @@ class InputsPage : public Page {
 };
 
 const ListedPage<InputsPage> kPage({
-    .order = 150,
+    .section = kControlsSection,
+    .order = 4,
     .name = L"inputs",
     .title = L"Inputs",
     .description = L"Type into a field, or set the brightness with the slider, the levels or the "

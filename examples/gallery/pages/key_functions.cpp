@@ -4,7 +4,6 @@
 namespace gallery {
 namespace {
 
-using Vok::CPoint;
 using Vok::CRect;
 
 struct Category {
@@ -14,9 +13,10 @@ struct Category {
 
 const Category kCategories[] = {
     {L"System",
-     {L"Lock screen", L"Sleep", L"Show desktop", L"Task view", L"Search", L"Reset", L"Snap left",
-      L"Snap right", L"Zoom in", L"Zoom out"}},
+     {L"Lock screen", L"Sleep", L"Show desktop", L"Task view", L"Search", L"Settings", L"Snap left",
+      L"Snap right", L"Zoom in", L"Zoom out", L"Capture", L"Reset"}},
     {L"Mouse", {L"Left", L"Middle", L"Right", L"Back", L"Forward", L"Wheel up", L"Wheel down"}},
+    {L"Media", {L"Play", L"Stop", L"Previous", L"Next", L"Louder", L"Quieter", L"Mute"}},
     {L"Lighting", {L"Brighter", L"Dimmer", L"Faster", L"Slower", L"Next effect", L"Off"}},
     {L"Wireless", {L"Slot 1", L"Slot 2", L"Slot 3", L"Dongle", L"Cable"}}};
 
@@ -46,14 +46,12 @@ class KeyFunctionsPage : public Page {
     return message == kModePicked;
   }
 
-  void Pose(Camera& camera) override {
-    camera.Hover(types_->GetRect().TopLeft() + CPoint(130, 120));
-  }
+  void Pose(Camera& camera) override { camera.Hover(Within(types_, 130, 120)); }
 
   void ShootMore(Camera& camera) override {
-    camera.Click(window().GetControl(kTabsId)->GetRect().TopLeft() + CPoint(40, 50));
-    camera.Wheel(types_->GetRect().CenterPoint(), -4);
-    camera.Click(window().GetControl(kMenuId)->GetRect().CenterPoint());
+    camera.Click(Within(kTabsId, 40, 50));
+    camera.Wheel(Middle(types_), -4);
+    camera.Click(Middle(kMenuId));
     camera.Hover(MenuPlace().CenterPoint());
     camera.Shoot(L"menu");
     camera.Click(MenuPlace().CenterPoint());
@@ -65,8 +63,6 @@ class KeyFunctionsPage : public Page {
   enum : UINT { kLayersId = kFirstId, kTabsId, kValuesId, kTypesId, kEditsId, kModesId, kMenuId };
   static constexpr UINT kModePicked = WM_APP;
   static constexpr int kTopHeight = 256;
-  static constexpr int kBottomTop = kTopHeight + kGap;
-  static constexpr int kBottomHeight = kPageHeight - kBottomTop;
 
   void Build() override {
     BuildChoices();
@@ -75,32 +71,30 @@ class KeyFunctionsPage : public Page {
 
   void BuildChoices() {
     auto* layers = CreateInPanel<Vok::KeyLayerCtrl>(
-        L"KeyLayerCtrl", kLayersId, AddCard(At(0, 0, 160, kTopHeight), L"KeyLayerCtrl"));
+        L"KeyLayerCtrl", kLayersId, AddCard(Columns(0, 2, 0, kTopHeight), L"KeyLayerCtrl"));
     int layer = 0;
-    for (const wchar_t* name : {L"Base layer", L"Fn layer", L"Gaming", L"Numbers"}) {
+    for (const wchar_t* name :
+         {L"Base layer", L"Fn layer", L"Gaming", L"Numbers", L"Media", L"Symbols"}) {
       layers->AddKeyLayer(name, layer++);
     }
 
-    // Tabs and tiles are light, whatever the theme, and so need dark text.
     auto* tabs = Create<Vok::KeyTypeTab>(L"KeyTypeTab", kTabsId,
-                                         AddCard(At(176, 0, 160, kTopHeight), L"KeyTypeTab"));
-    tabs->SetTextColor(kHover);
+                                         AddCard(Columns(2, 2, 0, kTopHeight), L"KeyTypeTab"));
+    tabs->SetTextColor(kInk);
     for (const Category& category : kCategories) {
       tabs->AddKeyType(category.name, 0);
     }
-    values_ = Create<Vok::KeyValueList>(
-        L"KeyValueList", kValuesId,
-        AddCard(At(kThirdWidth + kGap, 0, kThirdWidth, kTopHeight), L"KeyValueList"));
-    values_->SetTextColor(kHover);
+    values_ = Create<Vok::KeyValueList>(L"KeyValueList", kValuesId,
+                                        AddCard(Columns(4, 4, 0, kTopHeight), L"KeyValueList"));
+    values_->SetTextColor(kInk);
     values_->SetFontWidth(13);
     ShowCategory(kCategories[0]);
 
-    auto* edits = Create<Vok::KeyFuncValue>(
-        L"KeyFuncValue", kEditsId,
-        AddCard(At(2 * (kThirdWidth + kGap), 0, kThirdWidth, kTopHeight), L"KeyFuncValue"));
+    auto* edits = Create<Vok::KeyFuncValue>(L"KeyFuncValue", kEditsId,
+                                            AddCard(Columns(8, 4, 0, kTopHeight), L"KeyFuncValue"));
     int edit = 0;
     for (const wchar_t* name : {L"Cut", L"Copy", L"Paste", L"Undo", L"Redo", L"Select all", L"New",
-                                L"Open", L"Save", L"Find", L"Print"}) {
+                                L"Open", L"Save", L"Find", L"Print", L"Close"}) {
       edits->AddItem(name, edit++, L"");
     }
     edits->SetCurData(1);
@@ -108,30 +102,32 @@ class KeyFunctionsPage : public Page {
 
   void BuildFunctions() {
     const auto card = [&](int column, const wchar_t* heading) {
-      return AddCard(At(column * (kThirdWidth + kGap), kBottomTop, kThirdWidth, kBottomHeight),
-                     heading);
+      return AddCard(Columns(4 * column, 4, kTopHeight + kGap), heading);
     };
     const CRect place = card(0, L"KeyFuncType");
     types_ = Create<Vok::KeyFuncType>(L"KeyFuncType", kTypesId, place);
     types_->SetWitdhAndHeight(90, 70);
+    types_->SetItemSplit(10, 8);
     int type = 0;
-    for (const wchar_t* name : {L"Keyboard", L"Mouse", L"Media", L"Browser", L"Macro", L"Layer",
-                                L"Lighting", L"Launch", L"Profile", L"Turbo", L"Text", L"Timer"}) {
+    for (const wchar_t* name :
+         {L"Keyboard", L"Mouse", L"Media", L"Browser", L"Macro", L"Layer", L"Lighting", L"Launch",
+          L"Profile", L"Turbo", L"Text", L"Timer", L"Battery", L"Volume", L"Mail"}) {
       types_->AddItem(name, type++, Vok::CString(L"types\\") + name + L".png");
     }
-    types_->SetAllItemHeight(4 * 80);
-    types_->SetRect(At(place, 0, 0, place.Width(), 3 * 80));  // Which sets up the scroll bar.
+    types_->SetAllItemHeight(5 * 78);
+    types_->SetRect(place);  // Which sets up the scroll bar.
     types_->SetCurData(2);
-    AddCaption(At(place, 0, place.Height() - kCaptionHeight, place.Width(), kCaptionHeight),
-               L"Scroll for more");
 
     modes_ =
         Create<Vok::KeyMenuFuncType>(L"KeyMenuFuncType", kModesId, card(1, L"KeyMenuFuncType"));
     AddKeyModes(*modes_);
+    modes_->AddItem(L"TGL", L"Stays down until the next tap", 4, L"icon\\mode_tgl.png");
     modes_->SetCurData(1);
 
     menus_ = card(2, L"MenuExWnd and KeyMenuWnd");
     AddButton(kMenuId, At(menus_, 0, 0, 146, kControlHeight), L"Choose a mode");
+    AddStage(At(menus_, 0, 44, menus_.Width(), menus_.Height() - 44),
+             L"A pick selects the card on the left too");
   }
 
   void ShowCategory(const Category& category) {
@@ -142,12 +138,11 @@ class KeyFunctionsPage : public Page {
     }
   }
 
-  CRect MenuPlace() const { return At(menus_, 0, kControlHeight + 4, menus_.Width(), 230); }
+  CRect MenuPlace() const { return At(menus_, 0, 44, menus_.Width(), 230); }
 
   void OpenMenu() {
-    CRect place = MenuPlace();
-    window().ClientToScreen(&place);
-    Require(menu_.Create(window().GetSafeHwnd(), place, kModePicked, L"img_key_menu_bk.png"),
+    Require(menu_.Create(window().GetSafeHwnd(), OnScreen(MenuPlace()), kModePicked,
+                         L"img_menu_bk.png"),
             "creating the menu");
     AddKeyModes(menu_);
     menu_.ShowWindow(SW_SHOW);
@@ -161,7 +156,8 @@ class KeyFunctionsPage : public Page {
 };
 
 const ListedPage<KeyFunctionsPage> kPage({
-    .order = 315,
+    .section = kKeysSection,
+    .order = 4,
     .name = L"functions",
     .title = L"Key functions",
     .description =

@@ -20,12 +20,9 @@ class KeyboardPopup : public Vok::VPopupWnd {
 
   void InitUI(CRect client) override {
     manager_.SetBackColor(Rgb(kChrome), Rgb(kOutline));
-    const CRect place = At(client, kGap, kGap, 1192, 392);
-    auto* panel = new Vok::VPanel(this, kNoId, place, TRUE);
-    manager_.GetControls()->push_back(panel);
-    panel->SetManager(&manager_);
-    picker_ = static_cast<Vok::KeyFuncControl*>(
-        panel->CreateControl(L"KeyFuncControl", kFirstId, place, L"", TRUE, TRUE));
+    picker_ = Builder(*this).CreateInPanel<Vok::KeyFuncControl>(L"KeyFuncControl", kFirstId,
+                                                                At(client, kGap, kGap, 1192, 392));
+    picker_->SetTextColor(kInk);
     picker_->SetFontWidth(13);
     picker_->InitItemInfo();
     picker_->SetItemCheckByItemData(kUsageOfW, 0, 0);
@@ -60,19 +57,19 @@ class KeyPickersPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(InGroups(300, 15));
-    camera.Click(InGroups(300, 95));
-    camera.Click(InGroups(275, 145));
+    camera.Click(Within(groups_, 300, 15));
+    camera.Click(Within(groups_, 300, 95));
+    camera.Click(Within(groups_, 275, 145));
     Require(name_->GetTitle() == L"Play/Pause", "picking a special function");
-    camera.Click(keyboard_->GetRect().TopLeft() + CPoint(110, 95));
-    camera.Hover(keyboard_->GetRect().TopLeft() + CPoint(540, 135));
+    camera.Click(Within(keyboard_, 110, 95));
+    camera.Hover(Within(keyboard_, 540, 135));
   }
 
   void ShootMore(Camera& camera) override {
-    camera.Click(InGroups(300, 55));
-    camera.Wheel(InGroups(300, 55), -1);
+    camera.Click(Within(groups_, 300, 55));
+    camera.Wheel(Within(groups_, 300, 55), -1);
     camera.Shoot(L"extended");
-    camera.Click(window().GetControl(kPopupId)->GetRect().CenterPoint());
+    camera.Click(Middle(kPopupId));
     const CPoint space = kPopupCorner + CPoint(kGap + 400, kGap + 300);
     camera.Hover(space);
     camera.Shoot(L"full");
@@ -91,7 +88,7 @@ class KeyPickersPage : public Page {
         AddCard(At(0, 0, kKeyboardCardWidth, kKeyboardCardHeight), L"KeyFuncControl2");
     keyboard_ =
         Create<Vok::KeyFuncControl2>(L"KeyFuncControl2", kKeyboardId, At(keys, 0, 0, 847, 277));
-    keyboard_->SetTextColor(kHover);  // Dark, as the keys are light.
+    keyboard_->SetTextColor(kInk);
     keyboard_->SetFontWidth(10);
     keyboard_->InitItemInfo();
 
@@ -105,18 +102,17 @@ class KeyPickersPage : public Page {
               L"Full size");
 
     const int top = kKeyboardCardHeight + kGap;
-    const CRect place = AddCard(At(0, top, kPageWidth, kPageHeight - top), L"KeyFuncCtrl");
+    const CRect place =
+        AddCard(Columns(0, 12, top), L"KeyFuncCtrl", L"Click a group to fold or unfold it");
     groups_ =
         Create<Vok::KeyFuncCtrl>(L"KeyFuncCtrl", kGroupsId, At(place, 0, 0, place.Width(), 240));
-    Require(groups_->SetImage(L"btn_group_arrow.png", 3), "loading the groups' arrow");
+    Skinned(groups_, L"btn_group_arrow.png", 3);
     groups_->InitItemInfo();
     groups_->SetItemText(0, L"Characters");
     groups_->SetItemText(1, L"Extended keys");
     groups_->SetItemText(2, L"Special functions");
     groups_->SetRect(groups_->GetRect());  // Which sets up the scroll bar.
   }
-
-  CPoint InGroups(int x, int y) const { return groups_->GetRect().TopLeft() + CPoint(x, y); }
 
   template <class Picker>
   void TakeKey(const Picker& picker) {
@@ -128,19 +124,15 @@ class KeyPickersPage : public Page {
   }
 
   void ShowKey(const Vok::CString& name, int code, int modifier) {
-    Vok::CString codes;
-    codes.Format(L"Code 0x%02X\nModifier 0x%02X", code, modifier);
     name_->SetTitle(name);
-    codes_->SetTitle(codes);
+    codes_->SetTitle(Vok::CString::Formatted(L"Code 0x%02X\nModifier 0x%02X", code, modifier));
     keyboard_->SetItemCheckByItemData(code, modifier, 0);
   }
 
   void OpenPopup() {
-    CPoint corner = kPopupCorner;
-    window().ClientToScreen(&corner);
     popup_ = std::make_unique<KeyboardPopup>([this](const auto& picker) { TakeKey(picker); });
     Require(popup_->Create(window().GetSafeHwnd(), L"Keys", WS_POPUP, 0,
-                           {corner, KeyboardPopup::kSize}),
+                           {OnScreen(kPopupCorner), KeyboardPopup::kSize}),
             "creating the keyboard's window");
     popup_->ShowWindow(SW_SHOW);
   }
@@ -153,7 +145,8 @@ class KeyPickersPage : public Page {
 };
 
 const ListedPage<KeyPickersPage> kPage({
-    .order = 310,
+    .section = kKeysSection,
+    .order = 3,
     .name = L"pickers",
     .title = L"Key pickers",
     .description = L"Every assignable key, laid out as a keyboard or sorted into groups that fold.",

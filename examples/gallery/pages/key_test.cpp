@@ -67,9 +67,9 @@ class KeyTestPage : public Page {
   void Build() override {
     constexpr Vok::CSize kPitch(41, 46);
     const Vok::CSize size = FullKeyboardSize(kPitch);
-    const CRect top = AddCard(At(0, 0, kPageWidth, 400), L"KeyboardTestCtrl");
+    const CRect top = AddCard(Columns(0, 12, 0, 400), L"KeyboardTestCtrl");
     board_ = Create<Vok::KeyboardTestCtrl>(L"KeyboardTestCtrl", kNoId, top);
-    board_->SetTextColor(kIdle);
+    board_->SetTextColor(kInk);
     board_->SetWidthAndHeight(size.cx, size.cy);
     for (const LayoutKey& key : FullKeyboard(kPitch)) {
       board_->AddKeyItem(key.name, key.code, key.code == kMenuKey ? L"img_keyboard_menu.png" : L"",
@@ -78,17 +78,14 @@ class KeyTestPage : public Page {
 
     constexpr int kTop = 400 + kGap;
     const CRect strip =
-        AddCard(At(0, kTop, 2 * kThirdWidth + kGap, kPageHeight - kTop), L"CKeyTestCtrl");
+        AddCard(Columns(0, 8, kTop), L"CKeyTestCtrl", L"The keys that are being held");
     cells_ = CreateInPanel<Vok::CKeyTestCtrl>(L"CKeyTestCtrl", kNoId, strip);
-    cells_->SetTextColor(kIdle);
+    cells_->SetTextColor(kInk);
     cells_->AddVTimer();
     cells_->SetRunTimer(TRUE);
 
-    const CRect result =
-        AddCard(At(2 * (kThirdWidth + kGap), kTop, kThirdWidth, kPageHeight - kTop), L"Result");
-    count_ = Add<Label>(At(result, 0, 20, result.Width(), 56), L"", 40, kText);
-    count_->SetAlignment(DT_CENTER);
-    AddCaptionBelow(count_->GetRect(), L"keys tested");
+    const CRect result = AddCard(Columns(8, 4, kTop), L"Result");
+    count_ = AddFigure(result, L"keys tested");
     AddButton(kResetId, At(result, 0, 132, result.Width(), kControlHeight), L"Start over");
     ShowCount();
   }
@@ -113,12 +110,13 @@ class KeyTestPage : public Page {
 };
 
 const ListedPage<KeyTestPage> kPage({
-    .order = 305,
+    .section = kKeysSection,
+    .order = 2,
     .name = L"key-test",
     .title = L"Key test",
     .description = L"Press keys on your keyboard: a key is red while it is held and green once it "
                    L"has been released.",
-    .glyph = glyph::kCheck,
+    .glyph = glyph::kTarget,
 });
 
 }  // namespace

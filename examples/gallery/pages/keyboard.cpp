@@ -7,7 +7,6 @@
 namespace gallery {
 namespace {
 
-using Vok::CPoint;
 using Vok::CRect;
 using Vok::CString;
 using Vok::KEY_INFO;
@@ -29,7 +28,8 @@ constexpr struct {
     {Vok::KB_MODE_CUSTOM, L"assign", L"Assign", L"Hovered and selected keys are marked."},
     {Vok::KB_MODE_ADVKEY, L"advanced", L"Advanced", L"Pick two keys; a third is refused."},
     {Vok::KB_MODE_LIGHT, L"light", L"Lighting", L"Click to toggle a light, drag to check keys."},
-    {Vok::KB_MODE_USERLIGHT, L"user-light", L"User lighting", L"The plain look in a smaller font."},
+    {Vok::KB_MODE_USERLIGHT, L"user-light", L"User lighting",
+     L"A colour of its own for every key."},
     {Vok::KB_MODE_PERF, L"performance", L"Performance",
      L"Click or Ctrl-click keys, then edit them."},
     {Vok::KB_MODE_PERFCHECK, L"calibration", L"Calibration", L"Press real keys to calibrate them."},
@@ -86,7 +86,7 @@ class KeyboardPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(editor_->GetRect().TopLeft() + CPoint(275, 120));
+    camera.Click(Within(editor_, 275, 120));
     const KEY_INFO* first = FirstChecked();
     Require(first && first->actuation == editor_->GetCurKeyActuation(), "editing the travel");
     keyboard_->SetKeyActuation(LetterCode(L'W'), 24);
@@ -102,7 +102,7 @@ class KeyboardPage : public Page {
       if (i == kFirstMode) {
         continue;
       }
-      camera.Click(window().GetControl(kFirstModeId + i)->GetRect().CenterPoint());
+      camera.Click(Middle(kFirstModeId + i));
       if (kModes[i].mode == Vok::KB_MODE_CUSTOM) {
         camera.RightClick(on(L'E'));
       } else if (kModes[i].mode == Vok::KB_MODE_ADVKEY) {
@@ -112,6 +112,10 @@ class KeyboardPage : public Page {
       } else if (kModes[i].mode == Vok::KB_MODE_LIGHT) {
         camera.Press(on(L'R'));
         camera.Hover(on(L'M'));
+      } else if (kModes[i].mode == Vok::KB_MODE_USERLIGHT) {
+        keyboard_->SetKeyCheck(LetterCode(L'W'), TRUE);
+        ShowChecked();
+        camera.Hover(Middle(wave_));
       } else if (kModes[i].mode == Vok::KB_MODE_PERFCHECK) {
         for (const BYTE key : {'Q', 'T', 'G'}) {
           camera.KeyDown(key);
@@ -144,9 +148,9 @@ class KeyboardPage : public Page {
 
   void Build() override {
     for (int i = 0; i < std::ssize(kModes); ++i) {
-      AddButton(kFirstModeId + i, At(i * 104, 0, 98, 30), kModes[i].title);
+      AddButton(kFirstModeId + i, At(i * 110, 0, 104, 30), kModes[i].title);
     }
-    hint_ = AddCaption(At(732, 0, kPageWidth - 732, 30), L"");
+    hint_ = AddCaption(At(772, 0, kPageWidth - 772, 30), L"");
     hint_->SetAlignment(DT_RIGHT);
 
     const Vok::CSize size = FullKeyboardSize();
@@ -155,12 +159,13 @@ class KeyboardPage : public Page {
     SetUpKeyboard(*keyboard_);
     DescribeKeys();
 
-    constexpr int kTop = 380, kHeight = 264;
+    constexpr int kTop = 380, kHeight = kPageHeight - kTop;
     AddCard(At(0, kTop, 384, kHeight), L"KeyStrokeCtrl");
     // The dead zones' handles are dark green and red, which need a light ground.
-    handle_plate_ = Add<Card>(At(308, kTop + 38, 64, 220));
-    Require(handle_plate_->SetImage(L"img_travel_plate.png", 1), "loading the handles' plate");
-    editor_ = Create<Vok::KeyStrokeCtrl>(L"KeyStrokeCtrl", kEditorId, At(4, kTop, 372, kHeight));
+    handle_plate_ = AddPaper(At(308, kTop + 36, 64, 216));
+    switch_ = AddCaptionBelow(At(4, kTop, 160, 186), L"");
+    editor_ =
+        Create<Vok::KeyStrokeCtrl>(L"KeyStrokeCtrl", kEditorId, At(4, kTop - 4, 372, kHeight));
     editor_->SetTitle(L"Actuation");
     editor_->SetImage(L"img_travel_spacer.png", L"");
     editor_->AddVTimer();
@@ -170,8 +175,8 @@ class KeyboardPage : public Page {
 
     const CRect wave = AddCard(At(728, kTop, 312, kHeight), L"TachyonCtrl");
     wave_ = Create<Vok::TachyonCtrl>(L"TachyonCtrl", kNoId, At(wave, 0, 0, 280, 156));
-    Require(wave_->SetImage(L"img_wave_back.png", 1), "loading the wave's background");
-    AddButton(kSpeedId, At(wave, 0, 172, 280, kControlHeight), L"Change speed");
+    Skinned(wave_, L"img_wave_back.png", 1);
+    AddButton(kSpeedId, At(wave, 0, 168, 280, kControlHeight), L"Change speed");
 
     ShowMode(kFirstMode);
     for (const wchar_t letter : std::wstring_view(L"WASD")) {
@@ -198,7 +203,7 @@ class KeyboardPage : public Page {
     AddButton(kRapidTriggerId, At(area, 0, 40, 280, kControlHeight), L"Toggle rapid trigger");
     AddButton(kDeadZonesId, At(area, 0, 80, 280, kControlHeight), L"Toggle dead zones");
     AddButton(kSwitchId, At(area, 0, 120, 280, kControlHeight), L"Next switch type");
-    count_ = AddCaption(At(area, 0, 172, 280, kControlHeight), L"");
+    count_ = AddCaption(At(area, 0, 168, 280, kControlHeight), L"");
   }
 
   void ShowMode(int index) {
@@ -277,6 +282,7 @@ class KeyboardPage : public Page {
     editor_->SetEnabled(key != nullptr);
     if (key) {
       editor_->SetKeyStrokeInfo(key->switch_type, key->switch_type == 1 ? 350 : 340);
+      switch_->SetTitle(CString::Formatted(L"Switch type %d", key->switch_type));
       editor_->SetCurKeyActuation(key->actuation);
       handle_plate_->SetVisible(key->deadzone_state);
       editor_->ShowDeadZone(key->deadzone_state);
@@ -288,6 +294,7 @@ class KeyboardPage : public Page {
   Vok::KeyStrokeCtrl* editor_ = nullptr;
   Card* handle_plate_ = nullptr;
   Vok::TachyonCtrl* wave_ = nullptr;
+  Label* switch_ = nullptr;
   Label* hint_ = nullptr;
   Label* count_ = nullptr;
   Vok::KB_MODE mode_ = Vok::KB_MODE_NONE;
@@ -295,7 +302,8 @@ class KeyboardPage : public Page {
 };
 
 const ListedPage<KeyboardPage> kPage({
-    .order = 300,
+    .section = kKeysSection,
+    .order = 1,
     .name = L"keyboard",
     .title = L"Keyboard",
     .description = L"One table of keys in seven display modes, and the travel editor that sets "

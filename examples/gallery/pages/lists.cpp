@@ -18,8 +18,8 @@ class ListsPage : public Page {
     if (id == kRenameId) {
       profile_->ShowEdit();
     } else if (id == kColorId) {
-      color_ = (color_ + 1) % std::size(kColors);
-      swatch_->SetAreaColor(kColors[color_]);
+      color_ = (color_ + 1) % std::size(kSwatches);
+      swatch_->SetAreaColor(kSwatches[color_]);
     }
   }
 
@@ -27,15 +27,15 @@ class ListsPage : public Page {
     camera.Click(Below(rate_, 0));
     camera.Click(Below(rate_, 80));
     Require(rate_->GetCurSel() == 1, "picking from a drop-down");
-    camera.Click(effects_->GetRect().TopLeft() + CPoint(200, 60));
-    camera.Wheel(macros_->GetRect().CenterPoint(), -3);
-    camera.DoubleClick(macros_->GetRect().CenterPoint());
+    camera.Click(Within(effects_, 200, 60));
+    camera.Wheel(Middle(macros_), -3);
+    camera.DoubleClick(Middle(macros_));
     camera.Type(L" (copy)");
-    camera.Hover(macros_->GetRect().CenterPoint() + CPoint(0, 64));
+    camera.Hover(Middle(macros_) + CPoint(0, 64));
   }
 
   void ShootMore(Camera& camera) override {
-    camera.Click(window().GetControl(kRenameId)->GetRect().CenterPoint());
+    camera.Click(Middle(kRenameId));
     camera.Type(L" 2");
     Require(macros_->GetItemText(macros_->GetCurSel()).Right(6) == L"(copy)", "renaming a row");
     camera.Shoot(L"retyping");
@@ -49,30 +49,20 @@ class ListsPage : public Page {
 
  private:
   enum : UINT { kRenameId = kFirstId, kColorId, kOtherId };
-  static constexpr Gdiplus::ARGB kColors[] = {kAccent, kDanger, kWhite};
-  static constexpr int kTopHeight = 212;
+
+  static constexpr int kTopHeight = 204;
 
   static CPoint Below(const Vok::VControl* control, int distance) {
-    return control->GetRect().CenterPoint() + CPoint(0, distance);
+    return Middle(control) + CPoint(0, distance);
   }
 
   void Build() override {
-    constexpr int kPitch = kThirdWidth + kGap;
     constexpr int kTop = kTopHeight + kGap;
-    AddCombos(AddCard(At(0, 0, kThirdWidth, kTopHeight), L"VComboBox"));
-    AddPlainCombos(AddCard(At(kPitch, 0, kThirdWidth, kTopHeight), L"VComboBox2"));
-    AddSwatches(AddCard(At(2 * kPitch, 0, kThirdWidth, kTopHeight), L"CColorCombo"));
-    AddMacros(AddCard(At(0, kTop, kHalfWidth, kPageHeight - kTop),
-                      L"VListBox: double-click a row to rename it"));
-    AddEffects(AddCard(At(kHalfWidth + kGap, kTop, kHalfWidth, kPageHeight - kTop), L"VListBoxEx"));
-  }
-
-  /// Labels a line of a card, and returns the room beside the label.
-  CRect AddLine(const CRect& area, int line, const wchar_t* label) {
-    constexpr int kLabelWidth = 112;
-    const int top = line * 52 + 4;
-    AddLabel(At(area, 0, top, kLabelWidth, kControlHeight), label);
-    return At(area, kLabelWidth, top, area.Width() - kLabelWidth, kControlHeight);
+    AddCombos(AddCard(Columns(0, 4, 0, kTopHeight), L"VComboBox"));
+    AddPlainCombos(AddCard(Columns(4, 4, 0, kTopHeight), L"VComboBox2"));
+    AddSwatches(AddCard(Columns(8, 4, 0, kTopHeight), L"CColorCombo"));
+    AddMacros(AddCard(Columns(0, 6, kTop), L"VListBox", L"Double-click a row to rename it"));
+    AddEffects(AddCard(Columns(6, 6, kTop), L"VListBoxEx"));
   }
 
   template <class Combo>
@@ -89,44 +79,45 @@ class ListsPage : public Page {
   void AddCombos(const CRect& area) {
     const auto add = [&](CRect rect, std::vector<std::wstring> items) {
       auto* combo = AddCombo<Vok::VComboBox>(L"VComboBox", rect, items);
-      Require(combo->SetImage(L"img_combo.png", kStateCount), "loading the combo box's strip");
+      Skinned(combo, L"img_combo.png");
       return combo;
     };
-    rate_ = add(AddLine(area, 0, L"Polling rate"),
+    rate_ = add(AddFormRow(area, 0, L"Polling rate"),
                 {L"125 Hz", L"250 Hz", L"500 Hz", L"1000 Hz", L"4000 Hz", L"8000 Hz"});
-    profile_ = add(AddLine(area, 1, L""), {L"Office", L"Arena", L"Travel"});
+    profile_ = add(AddFormRow(area, 1, L""), {L"Office", L"Arena", L"Travel"});
     profile_->SetShowEdit(TRUE);
     profile_->SetEditBKColor(Rgb(kIdle));
     profile_->SetFontWidth(kCaptionFont);
-    AddButton(kRenameId, At(area, 0, 56, 96, kControlHeight), L"Retype");
-    add(AddLine(area, 2, L"Disabled"), {L"Wired only"})->SetEnabled(FALSE);
+    AddButton(kRenameId, At(area, 0, 52, 96, kControlHeight), L"Retype");
+    add(AddFormRow(area, 2, L"Disabled"), {L"Wired only"})->SetEnabled(FALSE);
   }
 
   void AddPlainCombos(const CRect& area) {
-    const auto add = [&](CRect rect, UINT alignment, std::vector<std::wstring> items) {
+    const auto add = [&](CRect rect, std::vector<std::wstring> items) {
       auto* combo = AddCombo<Vok::VComboBox2>(L"VComboBox2", rect, items);
-      Require(combo->SetImage(L"img_combo_arrow.png", 1), "loading the arrow");
-      combo->SetAlignment(alignment);
+      Skinned(combo, L"img_combo_arrow.png", 1);
+      combo->SetAlignment(DT_RIGHT);
       return combo;
     };
-    sleep_ = add(AddLine(area, 0, L"Sleep after"), DT_RIGHT,
+    sleep_ = add(AddFormRow(area, 0, L"Sleep after"),
                  {L"1 minute", L"5 minutes", L"30 minutes", L"Never"});
-    add(AddLine(area, 1, L"Layout"), DT_RIGHT, {L"ANSI", L"ISO", L"JIS"});
-    add(AddLine(area, 2, L"Disabled"), DT_RIGHT, {L"Automatic"})->SetEnabled(FALSE);
+    add(AddFormRow(area, 1, L"Layout"), {L"ANSI", L"ISO", L"JIS"});
+    add(AddFormRow(area, 2, L"Disabled"), {L"Automatic"})->SetEnabled(FALSE);
   }
 
   void AddSwatches(const CRect& area) {
-    swatch_ = Add<Vok::CColorCombo>(kColorId, AddLine(area, 0, L"Click to change"), TRUE, TRUE);
-    swatch_->SetAreaColor(kColors[color_]);
-    Add<Vok::CColorCombo>(kOtherId, AddLine(area, 1, L"Default"), TRUE, TRUE);
-    Add<Vok::CColorCombo>(kOtherId, AddLine(area, 2, L"Disabled"), TRUE, FALSE)
+    swatch_ = Add<Vok::CColorCombo>(kColorId, AddFormRow(area, 0, L"Click to change"), TRUE, TRUE);
+    swatch_->SetAreaColor(kSwatches[color_]);
+    Add<Vok::CColorCombo>(kOtherId, AddFormRow(area, 1, L"Default"), TRUE, TRUE);
+    Add<Vok::CColorCombo>(kOtherId, AddFormRow(area, 2, L"Disabled"), TRUE, FALSE)
         ->SetAreaColor(kIdle);
   }
 
   void AddMacros(const CRect& area) {
-    Add<Block>(area, kText);  // The list's highlights are made for a light background.
-    macros_ = Create<Vok::VListBox>(L"VListBox", kOtherId, area);
-    macros_->SetTextColor(kIdle);
+    AddPaper(area);
+    macros_ = Create<Vok::VListBox>(L"VListBox", kOtherId,
+                                    Centered(area, area.Width() - 8, area.Height() - 8));
+    macros_->SetTextColor(kInk);
     macros_->EnableShowEdit(TRUE);
     Require(macros_->SetImage(L"img_list_mark.png", 2) &&
                 macros_->SetEditImage(L"img_list_edit.png", kStateCount),
@@ -146,7 +137,7 @@ class ListsPage : public Page {
     constexpr SIZE kCell = {150, 36};
     constexpr int kSplit = 9;
     effects_ = CreateInPanel<Vok::VListBoxEx>(L"VListBoxEx", kOtherId, area);
-    effects_->SetTextColor(kIdle);
+    effects_->SetTextColor(kInk);
     effects_->SetWitdhAndHeight(kCell.cx, kCell.cy);
     effects_->SetItemSplit(kSplit, kSplit);
     for (const wchar_t* effect : kEffects) {
@@ -165,7 +156,8 @@ class ListsPage : public Page {
 };
 
 const ListedPage<ListsPage> kPage({
-    .order = 220,
+    .section = kTextSection,
+    .order = 2,
     .name = L"lists",
     .title = L"Lists",
     .description = L"Combo boxes open a window of their own; a list draws only the rows in view.",

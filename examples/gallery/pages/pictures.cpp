@@ -21,8 +21,8 @@ class PicturesPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(colors_->GetRect().TopLeft() + Vok::CPoint(106, 77));
-    camera.Click(window().GetControl(kSlideId)->GetRect().CenterPoint());
+    camera.Click(Within(colors_, 106, 77));
+    camera.Click(Middle(kSlideId));
     camera.Wait(900);
   }
 
@@ -35,10 +35,10 @@ class PicturesPage : public Page {
     const CRect colors = AddCard(At(768, 0, 272, 244), L"ColorView");
     colors_ = CreateInPanel<Vok::ColorView>(L"ColorView", kColorsId, At(colors, 0, 0, 240, 182));
     colors_->InitColorView();
-    AddShowModes(AddCard(At(0, 260, kPageWidth, 182), L"VPicture"));
+    AddShowModes(AddCard(Columns(0, 12, 260, 182), L"VPicture"));
 
     const auto card = [&](int index, const wchar_t* heading) {
-      return AddCard(At(index * (kThirdWidth + kGap), 458, kThirdWidth, 182), heading);
+      return AddCard(Columns(4 * index, 4, 458), heading);
     };
     AddPhoto(card(0, L"CPhotoFrame"));
     AddSlide(card(1, L"CSliderPicture"));
@@ -49,7 +49,7 @@ class PicturesPage : public Page {
     const auto add = [&](int y, int height, const wchar_t* title) {
       return Create<Vok::VText>(L"VText", kNoId, At(area, 0, y, area.Width(), height), title);
     };
-    Require(add(0, 26, L"With an icon")->SetImage(L"img_tool_bolt.png", 1), "loading an icon");
+    Skinned(add(0, 26, L"With an icon"), L"img_tool_bolt.png", 1);
     add(34, 22, L"Hold the Fn key for three seconds")->SetMarkText(L"Fn");
     Vok::VText* banner = add(64, 32, L"Centred on a background, with a shadow");
     banner->SetAlignment(DT_CENTER);
@@ -87,9 +87,9 @@ class PicturesPage : public Page {
     constexpr const wchar_t* kNames[] = {L"Natural size", L"Tiled",        L"Stretched",
                                          L"Corners kept", L"Margins kept", L"A part"};
     for (int mode = 0; mode < std::ssize(kNames); ++mode) {
-      const CRect rect = At(area, mode * 171, 0, 152, 96);
-      auto* picture = Create<Vok::VPicture>(L"VPicture", kNoId, rect);
-      Require(picture->SetImage(L"img_sample.png", 1), "loading a picture");
+      const CRect rect = At(area, mode * 172 + 2, 0, 144, 96);
+      auto* picture =
+          Skinned(Create<Vok::VPicture>(L"VPicture", kNoId, rect), L"img_sample.png", 1);
       picture->SetAlignment(DT_CENTER);
       picture->SetCustomRect({0, 0, 38, 24});
       picture->SetShowMode(static_cast<Vok::enumShowMode>(mode), 12);
@@ -109,11 +109,10 @@ class PicturesPage : public Page {
 
   void AddSlide(const CRect& area) {
     const CRect rect = At(area, 0, 0, 152, 96);
-    Require(Create<Vok::VPicture>(L"VPicture", kNoId, rect)->SetImage(L"img_photo.png", 1),
-            "loading the photo");
+    Skinned(Create<Vok::VPicture>(L"VPicture", kNoId, rect), L"img_photo.png", 1);
     AddCaptionBelow(rect, L"Hides when it is in");
-    slide_ = Create<Vok::CSliderPicture>(L"CSliderPicture", kNoId, rect);
-    Require(slide_->SetImage(L"img_photo.png", 1), "loading the slide");
+    slide_ =
+        Skinned(Create<Vok::CSliderPicture>(L"CSliderPicture", kNoId, rect), L"img_photo.png", 1);
     slide_->SetVisible(FALSE);
     slide_->AddVTimer();
     AddButton(kSlideId, At(area, 176, 32, 128, kControlHeight), L"Slide in");
@@ -139,7 +138,8 @@ class PicturesPage : public Page {
 };
 
 const ListedPage<PicturesPage> kPage({
-    .order = 103,
+    .section = kControlsSection,
+    .order = 6,
     .name = L"pictures",
     .title = L"Labels and pictures",
     .description = L"Text, filled areas, a swatch grid, and pictures that stand, slide or play.",

@@ -23,7 +23,7 @@ class ProfilesPage : public Page {
   }
 
   void Pose(Camera& camera) override {
-    camera.Click(macro_->GetRect().TopLeft() + CPoint(360, 100));
+    camera.Click(Within(macro_, 360, 100));
     camera.Type(L"0");
     camera.Hover(Pencil(3) - CPoint(40, 0));
     camera.Hover(Pencil(3));
@@ -32,7 +32,7 @@ class ProfilesPage : public Page {
   void ShootMore(Camera& camera) override {
     camera.Click(Pencil(1));
     camera.Type(L" league");
-    camera.Hover(macro_->GetRect().CenterPoint());
+    camera.Hover(Middle(macro_));
     camera.Shoot(L"rename");
     camera.Click(Pencil(0) - CPoint(100, 0));
     Require(profiles_->GetItemText(1) == L"Racing league", "renaming a profile");
@@ -43,16 +43,18 @@ class ProfilesPage : public Page {
   enum : UINT { kProfilesId = kFirstId, kAddId, kDeleteId, kMacroId };
 
   void Build() override {
-    AddProfiles(AddCard(At(0, 0, kHalfWidth, kPageHeight), L"ProfileList"));
-    AddMacro(AddCard(At(kHalfWidth + kGap, 0, kHalfWidth, kPageHeight), L"CRecordList"));
+    AddProfiles(AddCard(Columns(0, 6), L"ProfileList"));
+    AddMacro(AddCard(Columns(6, 6), L"CRecordList"));
   }
 
   void AddProfiles(const CRect& area) {
     profiles_ =
         Create<Vok::ProfileList>(L"ProfileList", kProfilesId, At(area, 0, 0, area.Width(), 528));
-    Require(profiles_->SetImage(L"device\\rename.png", 2), "loading the edit icon");
-    for (const wchar_t* name : {L"Default", L"Racing", L"Tactical shooter", L"Strategy",
-                                L"Rhythm games", L"Video editing", L"Programming", L"Office"}) {
+    Skinned(profiles_, L"device\\rename.png", 2);
+    for (const wchar_t* name :
+         {L"Default", L"Racing", L"Tactical shooter", L"Strategy", L"Rhythm games",
+          L"Video editing", L"Programming", L"Office", L"Flight simulator", L"Role playing",
+          L"Photo editing", L"Music", L"Presentation", L"Travel"}) {
       profiles_->AddItem(name, 0, L"device\\profile.png");
     }
     profiles_->SetSelectItem(0);
@@ -99,7 +101,8 @@ class ProfilesPage : public Page {
 };
 
 const ListedPage<ProfilesPage> kPage({
-    .order = 410,
+    .section = kDevicesSection,
+    .order = 2,
     .name = L"profiles",
     .title = L"Profiles and macros",
     .description = L"Click a profile's pencil to rename it, or a delay to retype it.",

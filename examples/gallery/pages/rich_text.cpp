@@ -43,7 +43,7 @@ class RichTextPage : public Page {
 
   void Pose(Camera& camera) override {
     auto* name = static_cast<VRichEdit*>(window().GetControl(kNameId));
-    camera.Click(name->GetRect().CenterPoint());
+    camera.Click(Middle(name));
     camera.Type(L"tournament");
     Require(name->GetTitle() == L"tournament", "typing into a field");
 
@@ -53,12 +53,12 @@ class RichTextPage : public Page {
   }
 
   void ShootMore(Camera& camera) override {
-    camera.Wheel(notes_->GetRect().CenterPoint(), -4);
+    camera.Wheel(Middle(notes_), -4);
     camera.After(600, [&] {
       camera.Shoot(L"menu");
       EndMenu();
     });
-    camera.RightClick(notes_->GetRect().CenterPoint());
+    camera.RightClick(Middle(notes_));
     camera.Wait(700);
   }
 
@@ -66,17 +66,15 @@ class RichTextPage : public Page {
   enum : UINT { kBoldId = kFirstId, kItalicId, kUndoId, kRedoId, kNameId };
 
   void Build() override {
-    AddNotes(AddCard(At(0, 0, kHalfWidth, kPageHeight), L"VRichEdit"));
-    constexpr int kRight = kHalfWidth + kGap;
-    AddLines(AddCard(At(kRight, 0, kHalfWidth, 260), L"VEditEx"));
-    AddLogon(AddCard(At(kRight, 276, kHalfWidth, 216), L"CLogonEdit"));
-    AddSpinners(AddCard(At(kRight, 508, kHalfWidth, 132), L"CSpinButton"));
+    AddNotes(AddCard(Columns(0, 6), L"VRichEdit"));
+    AddLines(AddCard(Columns(6, 6, 0, 300), L"VEditEx"));
+    AddLogon(AddCard(Columns(6, 6, 316, 184), L"CLogonEdit"));
+    AddSpinners(AddCard(Columns(6, 6, 516), L"CSpinButton"));
   }
 
   template <class T = VRichEdit>
   T* AddField(const wchar_t* class_name, UINT id, CRect rect, const wchar_t* tip = L"") {
-    auto* field = Create<T>(class_name, id, rect, tip);
-    Require(field->SetImage(L"img_rich_frame.png", kStateCount), "loading a field's frame");
+    auto* field = Skinned(Create<T>(class_name, id, rect, tip), L"img_field.png");
     field->SetTextPadding({10, 8, 8, 8});
     field->SetRect(rect);
     return field;
@@ -121,10 +119,8 @@ class RichTextPage : public Page {
   void AddLines(const CRect& area) {
     int row = 0;
     const auto add = [&](const wchar_t* caption, UINT id, const wchar_t* text) {
-      const int top = 42 * row++;
-      AddCaption(At(area, 0, top, 100, kControlHeight), caption);
-      auto* field = AddField(L"VEditEx", id, At(area, 110, top, area.Width() - 110, kControlHeight),
-                             L"Name of the profile");
+      auto* field =
+          AddField(L"VEditEx", id, AddFormRow(area, row++, caption), L"Name of the profile");
       field->SetTitle(text);
       return field;
     };
@@ -143,8 +139,8 @@ class RichTextPage : public Page {
       Require(field->SetIconImage(icon), "loading a field's icon");
       return field;
     };
-    add(12, L"Account", L"img_logon_user.png")->SetTitle(L"player.one@example.com");
-    add(84, L"Password", L"img_logon_key.png")->SetPassword(TRUE);
+    add(4, L"Account", L"img_logon_user.png")->SetTitle(L"player.one@example.com");
+    add(68, L"Password", L"img_logon_key.png")->SetPassword(TRUE);
   }
 
   void AddSpinners(const CRect& area) {
@@ -165,11 +161,12 @@ class RichTextPage : public Page {
 };
 
 const ListedPage<RichTextPage> kPage({
-    .order = 230,
+    .section = kTextSection,
+    .order = 1,
     .name = L"rich-text",
     .title = L"Rich text",
     .description = L"Fields without a window of their own, with formats, undo and a context menu.",
-    .glyph = glyph::kEdit,
+    .glyph = glyph::kTextCursor,
 });
 
 }  // namespace

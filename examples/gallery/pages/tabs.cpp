@@ -11,12 +11,26 @@ struct Topic {
   const wchar_t* name;
   const wchar_t* text;
   const wchar_t* action;
+  const wchar_t* picture;
+  const wchar_t* options[3];
 };
 
 constexpr Topic kTopics[] = {
-    {L"Keyboard", L"Actuation at 1.2 mm, with rapid trigger on W, A, S and D.", L"Calibrate keys"},
-    {L"Mouse", L"1,600 DPI in four stages, reported 4,000 times a second.", L"Edit stages"},
-    {L"Lighting", L"A slow wave from left to right, at 60% brightness.", L"Choose effect"},
+    {L"Keyboard",
+     L"Actuation at 1.2 mm, with rapid trigger on W, A, S and D.",
+     L"Calibrate keys",
+     L"device\\keyboard_lit.png",
+     {L"Rapid trigger", L"Windows key", L"Full rollover"}},
+    {L"Mouse",
+     L"1,600 DPI in four stages, reported 4,000 times a second.",
+     L"Edit stages",
+     L"device\\mouse_lit.png",
+     {L"Motion sync", L"Angle snapping", L"Sleep when idle"}},
+    {L"Lighting",
+     L"A slow wave from left to right, at 60% brightness.",
+     L"Choose effect",
+     L"img_photo.png",
+     {L"Backlight", L"Follow music", L"Dim on battery"}},
 };
 
 class TabsPage : public Page {
@@ -45,16 +59,16 @@ class TabsPage : public Page {
   static constexpr int kColumnWidth = 56;
 
   void Build() override {
-    const CRect top = AddCard(At(0, 0, kPageWidth, 312), L"VTabCtrl, horizontal");
+    const CRect top = AddCard(Columns(0, 12, 0, 332), L"VTabCtrl, horizontal");
     // The highlight of a horizontal tab is always near white, so its strip wants a light ground.
-    Add<Block>(At(top, 0, 0, top.Width(), kRowHeight), 0xFFD5D9D6);
+    Add<Block>(At(top, 0, 0, top.Width(), kRowHeight), kPaper);
     row_ = Create<VTabCtrl>(L"VTabCtrl", kFirstId, top);
-    row_->SetTextColor(kIdle);
+    row_->SetTextColor(kInk);
     row_->SetTabCtrlHeight(kRowHeight);
     AddTabs(*row_, {top.left, top.top + kRowHeight, top.right, top.bottom}, L"img_tab_%d.png", 1,
             140);
 
-    const CRect side = AddCard(At(0, 328, kPageWidth, 312), L"VTabCtrl, vertical");
+    const CRect side = AddCard(Columns(0, 12, 348), L"VTabCtrl, vertical");
     column_ = Create<VTabCtrl>(L"VTabCtrl", kFirstId + 1, side);
     column_->SetTabType(Vok::TAB_TYPE_VERTICAL);
     column_->SetTabCtrlHeight(kColumnWidth);
@@ -66,17 +80,7 @@ class TabsPage : public Page {
                       int width) {
     for (int index = 0; const Topic& topic : kTopics) {
       auto* page = static_cast<Vok::VPanel*>(tabs.CreatePanel(L"VTabLayout", kNoId, area));
-      const auto add_label = [&](int y, const wchar_t* text, int size, Gdiplus::ARGB color) {
-        auto* label = new Label(page, At(area, 24, y, 600, 32), text, size, color);
-        page->GetControls()->push_back(label);
-        label->SetManager(page->GetManager());
-      };
-      add_label(20, topic.name, kTitleFont, kText);
-      add_label(56, topic.text, kBodyFont, kTextMuted);
-      auto* button = static_cast<Vok::VButton*>(page->CreateControl(
-          L"VButton", kNoId, At(area, 24, 108, 152, kControlHeight), topic.action, TRUE, TRUE));
-      button->SetTextColor(kText);
-      Require(button->SetImage(L"btn_accent.png", kStateCount), "loading a button's strip");
+      Describe(topic, *page, Centered(area, area.Width() - 48, 184));
       tabs.InsertItem(index, topic.name, Vok::CString::Formatted(images, index), page, frames,
                       width);
       ++index;
@@ -86,12 +90,32 @@ class TabsPage : public Page {
     tabs.SetUpdataRect(area);
   }
 
+  static void Describe(const Topic& topic, Vok::VPanel& page, const CRect& area) {
+    Builder builder(page);
+    const CRect stage = At(area, 0, 0, 228, area.Height());
+    builder.AddPlate(stage, L"img_stage.png");
+    Skinned(builder.Create<Vok::VPicture>(L"VPicture", kNoId, stage), topic.picture, 1)
+        ->SetAlignment(DT_CENTER);
+
+    builder.Add<Label>(At(area, 256, 20, 400, 32), topic.name, kTitleFont, kText);
+    builder.Add<Label>(At(area, 256, 56, 420, 32), topic.text, kBodyFont, kTextMuted);
+    builder.AddButton(kNoId, At(area, 258, 128, 152, kControlHeight), topic.action,
+                      L"btn_accent.png");
+
+    const CRect form = At(area, area.Width() - 160, 24, 160, 0);
+    for (int row = 0; row < std::ssize(topic.options); ++row) {
+      const CRect room = builder.AddFormRow(form, row, topic.options[row]);
+      builder.AddSwitch(kNoId, Centered(room, 40, 28))->SetCheck(row != 1);
+    }
+  }
+
   VTabCtrl* row_ = nullptr;
   VTabCtrl* column_ = nullptr;
 };
 
 const ListedPage<TabsPage> kPage({
-    .order = 240,
+    .section = kTextSection,
+    .order = 3,
     .name = L"tabs",
     .title = L"Tabs",
     .description = L"Each tab shows a VTabLayout page, and the pages slide when another is chosen.",

@@ -32,11 +32,12 @@ class Question : public Vok::VDialog {
   }
 
   void InitUI(CRect client) override {
-    manager_.SetBackColor(Rgb(kLine), Rgb(kLine));
-    AddLabel(At(client, 20, 16, 320, 28), title_, 18, kText);
-    AddLabel(At(client, 20, 52, 320, 40), text_, kBodyFont, kTextMuted);
-    AddAnswer(IDYES, kYes, L"Yes", L"btn_accent.png");
-    AddAnswer(IDNO, kNo, L"No", L"btn_push.png");
+    manager_.SetBackColor(Rgb(kChrome), Rgb(kChrome));
+    Builder builder(*this);
+    builder.Add<Label>(At(client, 20, 16, 320, 28), title_, 18, kText);
+    builder.Add<Label>(At(client, 20, 52, 320, 40), text_, kBodyFont, kTextMuted);
+    builder.AddButton(IDYES, kYes, L"Yes", L"btn_accent.png");
+    builder.AddButton(IDNO, kNo, L"No");
   }
 
   LRESULT OnMessage(UINT id, UINT code, WPARAM, LPARAM) override {
@@ -47,18 +48,6 @@ class Question : public Vok::VDialog {
   }
 
  private:
-  void AddLabel(CRect rect, const wchar_t* text, int size, Gdiplus::ARGB color) {
-    auto* label = new Label(this, rect, text, size, color);
-    manager_.GetControls()->push_back(label);
-    label->SetManager(&manager_);
-  }
-
-  void AddAnswer(UINT id, CRect rect, const wchar_t* title, const wchar_t* strip) {
-    auto* button = static_cast<Vok::VButton*>(CreateControl(L"VButton", id, rect, title));
-    button->SetTextColor(kText);
-    button->SetImage(strip, kStateCount);
-  }
-
   const wchar_t* title_;
   const wchar_t* text_;
 };
@@ -113,18 +102,18 @@ class WindowsPage : public Page {
       mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
       mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     });
-    Click(camera, kModalId);
+    camera.Click(Middle(kModalId));
     Require(answer_ == IDYES, "answering the modal dialog");
 
-    Click(camera, kMenuId);
+    camera.Click(Middle(kMenuId));
     camera.Hover(MenuCorner() + CPoint(60, 57));
     camera.Shoot(L"menu");
     camera.Click(MenuCorner() + CPoint(60, 57));
     camera.Wait(100);
     Require(picked_ == 2 && !menu_.GetSafeHwnd(), "picking from the menu");
 
-    Click(camera, kProgressId);
-    Click(camera, kProgressId);
+    camera.Click(Middle(kProgressId));
+    camera.Click(Middle(kProgressId));
     // Not by clicks: without a window manager, each would bury the windows opened before it.
     ShowShadowed();
     ShowSplash();
@@ -135,7 +124,7 @@ class WindowsPage : public Page {
   void ShootMore(Camera& camera) override {
     camera.Click(SplashPlace().TopLeft() + CPoint(SplashPlace().Width() - 25, 24));
     Require(!splash_.GetSafeHwnd(), "closing the splash");
-    Click(camera, kToastId);
+    camera.Click(Middle(kToastId));
     camera.Shoot(L"toast");
   }
 
@@ -154,58 +143,62 @@ class WindowsPage : public Page {
   static constexpr int kButtonWidth = 146;
 
   void Build() override {
-    dialogs_ = AddCard(At(0, 0, kHalfWidth, kRowHeight), L"VDialog and VShadow");
+    dialogs_ = AddDemo(Columns(0, 6, 0, kRowHeight), L"VDialog and VShadow",
+                       L"A modal dialog returns its answer");
     AddAction(kShadowId, dialogs_, 0, L"Modeless");
     AddAction(kModalId, dialogs_, 1, L"Modal");
     modal_result_ = AddCaption(Slot(dialogs_, 2), L"No answer yet");
 
-    loading_ = AddCard(At(kHalfWidth + kGap, 0, kHalfWidth, kRowHeight), L"LoadingWnd");
+    loading_ =
+        AddDemo(Columns(6, 6, 0, kRowHeight), L"LoadingWnd", L"A layered window with an animation");
     AddAction(kSplashId, loading_, 0, L"Show the splash");
 
     const int top = kRowHeight + kGap;
-    menus_ = AddCard(At(0, top, kThirdWidth, kRowHeight), L"MenuWnd");
+    menus_ = AddDemo(Columns(0, 4, top), L"MenuWnd", L"A pick is posted to the owner");
     AddAction(kMenuId, menus_, 0, L"Open the menu");
     menu_result_ = AddCaption(Slot(menus_, 1), L"Nothing picked yet");
-    menu_.AddMenu(L"Rename", 1);
-    menu_.AddMenu(L"Duplicate", 2);
-    menu_.AddMenu(L"Export to a file", 3);
+    AddMenuItem(1, L"Rename");
+    AddMenuItem(2, L"Duplicate");
+    AddMenuItem(3, L"Export to a file");
     menu_.AddSeparator();
-    menu_.AddMenu(L"Delete", 4);
+    AddMenuItem(4, L"Delete");
 
-    AddAction(kBalloonId,
-              AddCard(At(kThirdWidth + kGap, top, kThirdWidth, kRowHeight), L"VAirBladder"), 0,
-              L"Show a balloon");
+    AddAction(kBalloonId, AddDemo(Columns(4, 4, top), L"VAirBladder", L"A tip that fits its text"),
+              0, L"Show a balloon");
 
-    toasts_ = AddCard(At(2 * (kThirdWidth + kGap), top, kThirdWidth, kRowHeight), L"Toasts");
+    toasts_ = AddDemo(Columns(8, 4, top), L"Toasts", L"A message or a progress bar");
     AddAction(kToastId, toasts_, 0, L"Message");
     AddAction(kProgressId, toasts_, 1, L"Progress");
   }
 
+  /// A card with a row for buttons above the place where their windows open.
+  CRect AddDemo(const CRect& rect, const wchar_t* heading, const wchar_t* caption) {
+    const CRect card = AddCard(rect, heading);
+    AddStage(Stage(card), caption);
+    return card;
+  }
+  static CRect Stage(const CRect& card) {
+    return At(card, 0, 44, card.Width(), card.Height() - 44);
+  }
   static CRect Slot(const CRect& card, int index) {
     return At(card, index * (kButtonWidth + 12), 0, kButtonWidth, kControlHeight);
   }
   void AddAction(UINT id, const CRect& card, int slot, const wchar_t* title) {
     AddButton(id, Slot(card, slot), title);
   }
-  void Click(Camera& camera, UINT id) {
-    camera.Click(window().GetControl(id)->GetRect().CenterPoint());
+  void AddMenuItem(UINT id, const wchar_t* title) {
+    menu_.AddMenu(title, id);
+    static_cast<Vok::MenuItem*>(menu_.GetControl(id))->SetTextColor(kText);
   }
   static void Report(Label* label, const wchar_t* format, int value) {
-    Vok::CString text;
-    text.Format(format, value);
     label->SetTextColor(kText);
-    label->SetTitle(text);
+    label->SetTitle(Vok::CString::Formatted(format, value));
   }
 
-  CPoint DialogCorner() const { return dialogs_.TopLeft() + CPoint(60, 64); }
-  CPoint MenuCorner() const { return menus_.TopLeft() + CPoint(0, kControlHeight + 4); }
-  CRect SplashPlace() const { return At(loading_, 0, 44, loading_.Width(), 208); }
-  CRect ToastPlace() const { return At(toasts_, 0, 64, toasts_.Width(), 58); }
-  template <class PointOrRect>
-  PointOrRect OnScreen(PointOrRect place) const {
-    window().ClientToScreen(&place);
-    return place;
-  }
+  CPoint DialogCorner() const { return dialogs_.TopLeft() + CPoint(60, 56); }
+  CPoint MenuCorner() const { return Stage(menus_).TopLeft(); }
+  CRect SplashPlace() const { return Stage(loading_); }
+  CRect ToastPlace() const { return Centered(Stage(toasts_), 272, 58); }
 
   void ShowShadowed() {
     shadowed_ = std::make_unique<Question>(L"Update available", L"Install firmware 2.4 now?");
@@ -230,7 +223,7 @@ class WindowsPage : public Page {
 
   void ShowBalloon() {
     POINT point = window().GetAirBladderPoint(window().GetControl(kBalloonId), 1);
-    point.y += 4;
+    point.y += 14;
     window().SetAirBladderMsg(L"Rapid trigger resets a key\nas soon as it starts to rise.", point,
                               Vok::AIRBLADDER_TYPE_STICKY);
   }
@@ -261,7 +254,8 @@ class WindowsPage : public Page {
 };
 
 const ListedPage<WindowsPage> kPage({
-    .order = 500,
+    .section = kControlsSection,
+    .order = 7,
     .name = L"windows",
     .title = L"Windows",
     .description = L"Dialogs with a shadow and a result, a menu, a balloon tip, toasts and the "

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "page.h"
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -38,12 +39,12 @@ const SkinFamily kButtons([](Skin& skin) {
 });
 
 const SkinFamily kFrame([](Skin& skin) {
-  skin.Picture(L"img_card.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 8, kCard, kLine); });
-  skin.Picture(L"img_logo.png", {22, 22}, [](Canvas& canvas) {
-    canvas.Box(canvas.Bounds(), kRadius, kAccent);
-    canvas.Draw({"line 7 7.5 12 17 17 7.5"}, canvas.Bounds(), kWhite, 3);
-  });
+  skin.Plate(L"img_card.png", 8, kCard, kLine);
+  skin.Plate(L"img_paper.png", kRadius, kPaper);
+  skin.Plate(L"img_stage.png", kRadius, kIdle);
+  skin.Icon(L"img_stage_mark.png", glyph::kWindow, 48, kHover);
+  skin.Picture(L"img_logo.png", {22, 22},
+               [](Canvas& canvas) { DrawLogo(canvas, canvas.Bounds()); });
   for (const PageEntry& page : Pages()) {
     skin.Icon(page.IconFile(false), page.info.glyph, 18, kTextMuted);
     skin.Icon(page.IconFile(true), page.info.glyph, 18, kAccentBright);
@@ -51,8 +52,7 @@ const SkinFamily kFrame([](Skin& skin) {
 });
 
 const SkinFamily kTips([](Skin& skin) {
-  skin.Picture(L"img_tip_bk.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 5, kLine, kOutline); });
+  skin.Plate(L"img_tip_bk.png", 5, kLine, kOutline);
   const auto arrow = [&](const wchar_t* name, Vok::CSize size, std::array<PointF, 3> corners) {
     skin.Picture(name, size, [&](Canvas& canvas) {
       canvas.Polygon(corners, kLine);

@@ -1,6 +1,7 @@
 // The pictures of the device controls, and three wallpapers for the image editor.
 #include <array>
 
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -29,19 +30,6 @@ void DrawMouse(Canvas& canvas, ARGB light) {
   canvas.Disc({90, 78}, 5, light);
 }
 
-void DrawLandscape(Canvas& canvas, ARGB sky, ARGB horizon, ARGB sun, float sun_x) {
-  const Gdiplus::LinearGradientBrush air(PointF(0, -1), PointF(0, 401), sky, horizon);
-  canvas.graphics().FillRectangle(&air, canvas.Bounds());
-  canvas.Disc({sun_x, 190}, 48, sun);
-  canvas.Polygon(
-      std::array<PointF, 7>{
-          {{0, 300}, {130, 200}, {260, 290}, {420, 180}, {640, 310}, {640, 400}, {0, 400}}},
-      0xB0141C33);
-  canvas.Polygon(
-      std::array<PointF, 6>{{{0, 360}, {220, 290}, {400, 350}, {640, 280}, {640, 400}, {0, 400}}},
-      0xFF0E1324);
-}
-
 const SkinFamily kDevices([](Skin& skin) {
   for (const auto& [name, draw] : {std::pair{L"keyboard", &DrawKeyboard}, {L"mouse", &DrawMouse}}) {
     for (const bool lit : {false, true}) {
@@ -49,6 +37,12 @@ const SkinFamily kDevices([](Skin& skin) {
                    {180, 104}, [&](Canvas& canvas) { draw(canvas, lit ? kAccent : kOutline); });
     }
   }
+
+  // The wide card puts its picture in its corner, so this one brings its own margin.
+  skin.Picture(L"device\\keyboard_card.png", {210, 140}, [](Canvas& canvas) {
+    canvas.graphics().TranslateTransform(24, 17);
+    DrawKeyboard(canvas, kAccent);
+  });
 
   skin.Picture(L"device\\battery.png", {56, 24}, [](Canvas& canvas) {
     canvas.Box({0, 0, 53, 24}, 5, kIdle, kTextMuted);
@@ -66,15 +60,14 @@ const SkinFamily kDevices([](Skin& skin) {
     canvas.Draw(glyph::kEdit, canvas.Centered(16), hovered ? kAccentBright : kTextMuted);
   });
 
-  skin.Picture(L"device\\dawn.png", {640, 400}, [](Canvas& canvas) {
-    DrawLandscape(canvas, 0xFF27346B, 0xFFFFA36B, 0xFFFFE2A8, 270);
-  });
-  skin.Picture(L"device\\noon.png", {640, 400}, [](Canvas& canvas) {
-    DrawLandscape(canvas, 0xFF1C86D1, 0xFFCFEFFF, 0xFFFFFBE0, 540);
-  });
-  skin.Picture(L"device\\night.png", {640, 400}, [](Canvas& canvas) {
-    DrawLandscape(canvas, 0xFF090B22, 0xFF5A4A9C, 0xFFDDE2F2, 90);
-  });
+  constexpr std::pair<const wchar_t*, Daylight> kWallpapers[] = {
+      {L"device\\dawn.png", kDawn},
+      {L"device\\noon.png", {0xFF1C86D1, 0xFFCFEFFF, 0xFFFFFBE0, 0.84f}},
+      {L"device\\night.png", {0xFF090B22, 0xFF5A4A9C, 0xFFDDE2F2, 0.14f}}};
+  for (const auto& wallpaper : kWallpapers) {
+    skin.Picture(wallpaper.first, {640, 400},
+                 [&](Canvas& canvas) { DrawLandscape(canvas, wallpaper.second); });
+  }
 });
 
 }  // namespace

@@ -46,6 +46,7 @@ constexpr Glyph kMouse{"box 6 3 12 18 6; line 12 7 12 10.5"};
 constexpr Glyph kComputer{"box 3 4 18 12 2; line 12 16 12 20; line 8 20 16 20"};
 constexpr Glyph kBattery{"box 2 7 17 10 2; line 22 10.5 22 13.5; fill 5 10 12 10 12 14 5 14"};
 constexpr Glyph kBolt{"line 13 3 5 13.5 11.5 13.5 11 21 19 10.5 12.5 10.5 13 3"};
+constexpr Glyph kTarget{"ring 12 12 9; ring 12 12 4.5; dot 12 12 1.3"};
 constexpr Glyph kClock{"ring 12 12 9; line 12 7 12 12 15.5 14"};
 
 constexpr Glyph kPlay{"fill 7 4.5 19.5 12 7 19.5"};

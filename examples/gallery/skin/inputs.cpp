@@ -2,16 +2,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
 namespace {
 
 const SkinFamily kFields([](Skin& skin) {
-  skin.Strip(L"img_field.png", {24, 24}, kStateCount, [](Canvas& canvas, int state) {
-    constexpr Gdiplus::ARGB kBorders[] = {kHover, kOutline, kAccent, kIdle};
-    canvas.Box(canvas.Bounds(), 4, kIdle, kBorders[state]);
-  });
+  skin.Strip(L"img_field.png", {24, 24}, kStateCount, DrawField);
   skin.IconStrip(L"img_field_search.png", glyph::kSearch, 16);
   const auto arrow = [&](const wchar_t* name, Glyph chevron) {
     skin.Strip(name, {12, 10}, kStateCount, [&](Canvas& canvas, int state) {
@@ -49,7 +47,7 @@ const SkinFamily kPalettes([](Skin& skin) {
     canvas.Draw(kPointer, canvas.Bounds(), kText);
   });
 
-  static constexpr int kSide = 168;
+  static constexpr int kSide = 240;
   skin.Picture(L"img_color_wheel.png", {kSide, kSide}, [](Canvas& canvas) {
     Gdiplus::Bitmap colors(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {

@@ -1,4 +1,5 @@
 // The pictures of the DKS editor and of the lists of bindings.
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -32,11 +33,8 @@ const SkinFamily kKeyEditors([](Skin& skin) {
   ActionStrip(skin, L"img_binding_actions.png", kTextMuted);
   ActionStrip(skin, L"img_binding_actions_dark.png", kHover);
   // An entry draws its type's icon below the middle, so the frames have room under the badge.
-  skin.Strip(L"img_binding_types.png", {44, 28}, 6, [](Canvas& canvas, int frame) {
-    constexpr const wchar_t* kNames[] = {L"DKS", L"MT", L"TGL", L"RS", L"SOCD", L"END"};
-    const Gdiplus::RectF badge(0, 0, 44, 20);
-    canvas.Box(badge, 5, kAccentDeep);
-    canvas.Text(kNames[frame], badge, 11, kWhite, Gdiplus::FontStyleBold);
+  skin.Strip(L"img_binding_types.png", {44, 28}, kBadgeCount, [](Canvas& canvas, int kind) {
+    DrawBadge(canvas, kind, {0, 0, 44, 20}, 11);
   });
 });
 

@@ -1,5 +1,6 @@
 // The keyboard's case and badges, and the pictures of the travel editor.
 #include "keyboard_layout.h"
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -21,11 +22,8 @@ const SkinFamily kKeyboard([](Skin& skin) {
   skin.Picture(L"img_keyboard_case.png", FullKeyboardSize(),
                [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 10, kIdle, kLine); });
   // The plain modes centre a frame on the key, so its upper part is left clear for the legend.
-  skin.Strip(L"img_keyboard_badges.png", {30, 42}, 6, [](Canvas& canvas, int frame) {
-    constexpr const wchar_t* kNames[] = {L"DKS", L"MT", L"TGL", L"RS", L"SOCD", L"END"};
-    const Gdiplus::RectF badge(0, 27, 30, 14);
-    canvas.Box(badge, 4, kAccentDeep);
-    canvas.Text(kNames[frame], badge, 8, kWhite, Gdiplus::FontStyleBold);
+  skin.Strip(L"img_keyboard_badges.png", {30, 42}, kBadgeCount, [](Canvas& canvas, int kind) {
+    DrawBadge(canvas, kind, {0, 27, 30, 14}, 8);
   });
   skin.Icon(L"img_keyboard_menu.png", glyph::kList, 16, kHover);
 
@@ -37,10 +35,8 @@ const SkinFamily kKeyboard([](Skin& skin) {
   }
   // Only its width counts: it puts the dead-zone handles beside the track.
   skin.Picture(L"img_travel_spacer.png", {242, 1}, [](Canvas&) {});
-  skin.Picture(L"img_travel_plate.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), kRadius, kText); });
-  skin.Picture(L"img_wave_back.png", {280, 100},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 0, 0xFFC6E1E5); });
+  skin.Picture(L"img_wave_back.png", {280, 156},
+               [](Canvas& canvas) { canvas.graphics().Clear(kAccentWash); });
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The pictures of the combo boxes and the list box.
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -6,13 +7,11 @@ namespace {
 
 const SkinFamily kLists([](Skin& skin) {
   skin.Strip(L"img_combo.png", {48, kControlHeight}, kStateCount, [](Canvas& canvas, int state) {
-    constexpr Gdiplus::ARGB kBorders[] = {kHover, kOutline, kAccent, kIdle};
-    canvas.Box(canvas.Bounds(), 5, kIdle, kBorders[state]);
+    DrawField(canvas, state);
     canvas.Draw(glyph::kChevronDown, {24, 8, 16, 16}, kGlyphColors[state]);
   });
   skin.Icon(L"img_combo_arrow.png", glyph::kChevronDown, 16, kTextMuted);
-  skin.Picture(L"img_combo_back.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 5, kText, kTextMuted); });
+  skin.Plate(L"img_combo_back.png", 5, kPaper, kTextMuted);
 
   skin.Strip(L"img_list_mark.png", {4, 14}, 2, [](Canvas& canvas, int selected) {
     canvas.Box(canvas.Bounds(), 2, selected ? kAccent : kClear);

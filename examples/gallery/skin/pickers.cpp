@@ -6,7 +6,7 @@ namespace {
 
 // Small enough for the 35-pixel cells. The pickers draw their keys light, whatever the theme.
 constexpr Vok::CSize kKeycapSize(30, 30);
-constexpr Gdiplus::ARGB kKeycapInks[] = {0xFF3F4440, 0xFFDC4F2E};
+constexpr Gdiplus::ARGB kKeycapInks[] = {kInk, 0xFFDC4F2E};
 
 constexpr Glyph kBackspace{
     "line 8 6 22 6 22 18 8 18 2 12 8 6; line 12 9.5 17 14.5; line 17 9.5 12 14.5"};
@@ -69,12 +69,12 @@ constexpr std::pair<const wchar_t*, Glyph> kTypeIcons[] = {
     {L"types\\Macro.png", glyph::kList},        {L"types\\Layer.png", glyph::kLayers},
     {L"types\\Lighting.png", glyph::kPalette},  {L"types\\Launch.png", glyph::kWindow},
     {L"types\\Profile.png", glyph::kUser},      {L"types\\Turbo.png", glyph::kBolt},
-    {L"types\\Text.png", glyph::kTextCursor},   {L"types\\Timer.png", glyph::kClock}};
+    {L"types\\Text.png", glyph::kTextCursor},   {L"types\\Timer.png", glyph::kClock},
+    {L"types\\Battery.png", glyph::kBattery},   {L"types\\Volume.png", glyph::kVolume},
+    {L"types\\Mail.png", glyph::kMail}};
 
 void Keycap(Skin& skin, int usage, const std::function<void(Canvas&, Gdiplus::ARGB ink)>& draw) {
-  Vok::CString name;
-  name.Format(L"character\\key_0x%x.png", usage);
-  skin.Strip(name, kKeycapSize, 2,
+  skin.Strip(Vok::CString::Formatted(L"character\\key_0x%x.png", usage), kKeycapSize, 2,
              [&](Canvas& canvas, int frame) { draw(canvas, kKeycapInks[frame]); });
 }
 
@@ -111,8 +111,7 @@ const SkinFamily kPickers([](Skin& skin) {
       canvas.Draw(icon, {2, 7, 28, 28}, kText, 1.6f);
     });
   }
-  skin.Picture(L"img_key_menu_bk.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 0, kChrome, kOutline); });
+  skin.Icon(L"icon\\mode_tgl.png", glyph::kRefresh, 22);
   skin.Icon(L"icon\\mode_dks.png", glyph::kLayers, 22);
   skin.Icon(L"icon\\mode_mt.png", glyph::kClock, 22);
   skin.Icon(L"icon\\mode_socd.png", glyph::kBolt, 22);

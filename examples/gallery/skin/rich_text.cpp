@@ -1,14 +1,10 @@
-// The frame of the rich text fields, and the pictures of the tabs.
+// The icons of the logon fields and of the tabs.
 #include "skin/skin.h"
 
 namespace gallery {
 namespace {
 
-const SkinFamily kRichFields([](Skin& skin) {
-  skin.Strip(L"img_rich_frame.png", {24, 24}, kStateCount, [](Canvas& canvas, int state) {
-    constexpr Gdiplus::ARGB kBorder[] = {kHover, kOutline, kAccent, kIdle};
-    canvas.Box(canvas.Bounds(), 4, state == kStateDisabled ? kCard : kIdle, kBorder[state]);
-  });
+const SkinFamily kLogonFields([](Skin& skin) {
   skin.Icon(L"img_logon_user.png", glyph::kUser, 22, kTextMuted);
   skin.Icon(L"img_logon_key.png", glyph::kKey, 22, kTextMuted);
 });

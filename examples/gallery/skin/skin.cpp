@@ -108,6 +108,11 @@ void Skin::Picture(const wchar_t* name, Vok::CSize size, const std::function<voi
   Strip(name, size, 1, [&](Canvas& canvas, int) { draw(canvas); });
 }
 
+void Skin::Plate(const wchar_t* name, float radius, Gdiplus::ARGB fill, Gdiplus::ARGB border) {
+  Picture(name, {32, 32},
+          [&](Canvas& canvas) { canvas.Box(canvas.Bounds(), radius, fill, border); });
+}
+
 void Skin::Icon(const wchar_t* name, Glyph glyph, int side, Gdiplus::ARGB color) {
   Picture(name, {side, side}, [&](Canvas& canvas) { canvas.Draw(glyph, canvas.Bounds(), color); });
 }

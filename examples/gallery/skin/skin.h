@@ -62,6 +62,8 @@ class Skin {
   /// `frames` pictures of `frame_size`, side by side.
   void Strip(const wchar_t* name, Vok::CSize frame_size, int frames,
              const std::function<void(Canvas&, int frame)>& draw);
+  /// A box that a control stretches around its corners.
+  void Plate(const wchar_t* name, float radius, Gdiplus::ARGB fill, Gdiplus::ARGB border = kClear);
   /// A glyph that fills a square picture.
   void Icon(const wchar_t* name, Glyph glyph, int side, Gdiplus::ARGB color = kText);
   /// A strip of a glyph in the colour of each State.

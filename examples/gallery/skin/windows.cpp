@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "skin/gif.h"
+#include "skin/motifs.h"
 #include "skin/skin.h"
 
 namespace gallery {
@@ -25,13 +26,10 @@ float LoadingDots(int frame, int x, int y) {
 }
 
 const SkinFamily kWindows([](Skin& skin) {
-  skin.Picture(L"img_menu_bk.png", {16, 16},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 0, kChrome, kOutline); });
-  skin.Picture(L"img_splash_bk.png", {32, 32},
-               [](Canvas& canvas) { canvas.Box(canvas.Bounds(), 8, kChrome, kOutline); });
+  skin.Plate(L"img_menu_bk.png", 0, kChrome, kOutline);
+  skin.Plate(L"img_splash_bk.png", 8, kChrome, kOutline);
   skin.Picture(L"logo\\logo_loading.png", {120, 36}, [](Canvas& canvas) {
-    canvas.Box({8, 0, 36, 36}, 9, kAccent);
-    canvas.Draw({"line 7 7.5 12 17 17 7.5"}, {8, 0, 36, 36}, kWhite, 3);
+    DrawLogo(canvas, {8, 0, 36, 36});
     canvas.Text(L"Vok", {46, 0, 74, 36}, 26, kText, Gdiplus::FontStyleBold);
   });
   skin.File(L"loading\\loading.gif", [](const std::filesystem::path& path) {
