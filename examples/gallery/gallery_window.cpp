@@ -148,9 +148,6 @@ void GalleryWindow::Open() {
 
 Page* GalleryWindow::TurnTo(const PageEntry& entry) {
   ClosePage();
-  // The toast and the balloon belong to the window, and would outlast their page.
-  SetMessage(L"");
-  manager_.ShowAirBladder(SW_HIDE, 0);
   const bool built = Attempt([&] {
     auto frame = std::make_unique<Frame>(entry);
     frame->Open(*this);

@@ -46,9 +46,14 @@ class BindingsPage : public Page {
              {L"Ctrl", L"Shift", L"Esc", L""},
              {L"Ctrl", L"Shift", L"T", L""},
              {L"Win", L"Ctrl", L"D", L""}});
-    AddList(kPairsId, 3, At(macros, 404, 0, 310, 240), L"Type 3: two keys",
-            {{L"Ctrl", L"C"}, {L"Ctrl", L"V"}, {L"Alt", L"Tab"}, {L"Win", L"L"}});
-    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 240), L"Type 5: one key",
+    AddList(kPairsId, 3, At(macros, 404, 0, 310, 238), L"Type 3: two keys",
+            {{L"Ctrl", L"C"},
+             {L"Ctrl", L"V"},
+             {L"Alt", L"Tab"},
+             {L"Win", L"L"},
+             {L"Alt", L"F4"},
+             {L"Ctrl", L"Z"}});
+    AddList(kSinglesId, 5, At(macros, 736, 0, 272, 238), L"Type 5: one key",
             {{L"F13"}, {L"F14"}, {L"Esc"}, {L"End"}});
 
     const CRect advanced = AddCard(At(0, 340, kPageWidth - 206, 300), L"KeyDKSCtrlEx");

@@ -87,7 +87,7 @@ class DevicesPage : public Page {
     add(At(area, 0, 0, 240, 146), kDevices[0], true, L"Available");
     add(At(area, 256, 0, 240, 146), kDevices[1], false, L"Not available");
     auto* card = add(At(area, 548, 0, 460, 146), kDevices[2], true, L"Wide card");
-    Skinned(card, L"device\\keyboard_card.png", 1);
+    Skinned(card, Vok::GetSkinPath() + L"device\\keyboard_card.png", 1);
     card->SetBackColor(0x14FFFFFF);
     card->SetShowMode(1);
   }

@@ -127,7 +127,7 @@ class KeyFunctionsPage : public Page {
     menus_ = card(2, L"MenuExWnd and KeyMenuWnd");
     AddButton(kMenuId, At(menus_, 0, 0, 146, kControlHeight), L"Choose a mode");
     AddStage(At(menus_, 0, 44, menus_.Width(), menus_.Height() - 44),
-             L"A pick selects the card on the left too");
+             L"Picks the mode shown on the left");
   }
 
   void ShowCategory(const Category& category) {

@@ -114,9 +114,9 @@ class ListsPage : public Page {
   }
 
   void AddMacros(const CRect& area) {
-    AddPaper(area);
+    AddPaper(At(area, 0, 0, area.Width() - 5, area.Height()));  // Up to the scroll bar.
     macros_ = Create<Vok::VListBox>(L"VListBox", kOtherId,
-                                    Centered(area, area.Width() - 8, area.Height() - 8));
+                                    Centered(area, area.Width(), area.Height() - 8));
     macros_->SetTextColor(kInk);
     macros_->EnableShowEdit(TRUE);
     Require(macros_->SetImage(L"img_list_mark.png", 2) &&

@@ -55,6 +55,10 @@ class Question : public Vok::VDialog {
 class WindowsPage : public Page {
  public:
   ~WindowsPage() override {
+    // The toast and the balloon belong to the window, and would outlast the page.
+    window().SetProgress(0, L"");
+    window().SetMessage(L"");
+    window().GetPaintManager()->ShowAirBladder(SW_HIDE, 0);
     menu_.DestroyWindow();
     splash_.DestroyWindow();
   }
@@ -195,7 +199,7 @@ class WindowsPage : public Page {
     label->SetTitle(Vok::CString::Formatted(format, value));
   }
 
-  CPoint DialogCorner() const { return dialogs_.TopLeft() + CPoint(60, 56); }
+  CPoint DialogCorner() const { return dialogs_.TopLeft() + CPoint(60, 52); }
   CPoint MenuCorner() const { return Stage(menus_).TopLeft(); }
   CRect SplashPlace() const { return Stage(loading_); }
   CRect ToastPlace() const { return Centered(Stage(toasts_), 272, 58); }
