@@ -43,6 +43,21 @@ start_display() {
   export DISPLAY=:$number
 }
 
+# add_32_bit_half WINDOWS_FOLDER: does what Wine's set-up could not run. That is the DLLs, version 6
+# of the common controls, and the COM classes.
+add_32_bit_half() {
+  local dlls=/usr/lib/i386-linux-gnu/wine/i386-windows assemblies=$1/winsxs controls
+  controls=$(basename "$assemblies"/amd64_microsoft.windows.common-controls_*)
+  local controls32=x86${controls#amd64}
+  mkdir -p "$1/syswow64" "$assemblies/$controls32" &&
+    cp -sf "$dlls"/* "$1/syswow64/" &&
+    cp -sf "$dlls/comctl32.dll" "$assemblies/$controls32/" &&
+    sed 's/"amd64"/"x86"/' "$assemblies/manifests/$controls.manifest" \
+      >"$assemblies/manifests/$controls32.manifest" &&
+    "$WINE64" reg copy 'HKLM\Software\Classes\CLSID' \
+      'HKLM\Software\Classes\Wow6432Node\CLSID' /s /f
+}
+
 create_prefix() {
   echo "Setting up Wine ($wine_arch)"
   local windows=$WINEPREFIX/drive_c/windows
@@ -52,11 +67,7 @@ create_prefix() {
       # GDI+ has no generic sans-serif family without Tahoma.
       cp /usr/share/wine/fonts/tahoma*.ttf "$windows/Fonts/" &&
       if [[ $wine_arch == x86 ]] && ! kernel_runs_32_bit; then
-        # Wine could not run the 32-bit half of its set-up: supply the DLLs and the COM classes.
-        mkdir -p "$windows/syswow64" &&
-          cp -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$windows/syswow64/" &&
-          "$WINE64" reg copy 'HKLM\Software\Classes\CLSID' \
-            'HKLM\Software\Classes\Wow6432Node\CLSID' /s /f
+        add_32_bit_half "$windows"
       fi
   } &>"$WINEPREFIX.log" || die "cannot set up Wine; see $WINEPREFIX.log"
   stop_server
