@@ -18,6 +18,8 @@
 #include <gdiplus.h>
 // clang-format on
 
+// An exported class gives its constants as enumerators: a static constexpr member is not exported,
+// and a host that bound a reference to one would not link.
 #ifdef VOK_BUILDING_DLL
 #define VOK_API __declspec(dllexport)
 #else

@@ -99,7 +99,7 @@ class VOK_API VWindow {
 
  protected:
   /// A hidden, overlapped window. The system gives these low bits no meaning.
-  static constexpr DWORD kDefaultStyle = 0x80B;
+  enum : DWORD { kDefaultStyle = 0x80B };
 
   static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -33,7 +33,7 @@ class VOK_API HostWindow : public VWindow, public VObject {
   void SetupBackTranslucent();
 
  protected:
-  static constexpr COLORREF kNoColorKey = 0xFFFFFF;
+  enum : COLORREF { kNoColorKey = 0xFFFFFF };
 
   explicit HostWindow(COLORREF color_key) : color_key_(color_key) {}
 

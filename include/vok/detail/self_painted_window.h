@@ -65,7 +65,7 @@ class VOK_API SelfPaintedWindow : public VWindow {
   virtual int PostNcDestroy() { return 0; }
   virtual int OnDestroy() { return 0; }
 
-  static constexpr UINT kHideTimer = 10;
+  enum : UINT { kHideTimer = 10 };
 
   /// Replaces `image`, with an empty one if the new one does not load, and returns whether it did.
   static int LoadInto(ImageStrip& image, const CString& skin_file);

@@ -13,7 +13,7 @@ class KeyMenuFuncType;
 /// activating another window. The object outlives its window, and its owner deletes it.
 class VOK_API MenuExWnd : public detail::MenuWindow {
  public:
-  static constexpr UINT kListId = 100;
+  enum : UINT { kListId = 100 };
 
   explicit MenuExWnd(VObject* parent = nullptr) : MenuWindow(parent) {}
 

@@ -21,7 +21,7 @@ struct ComboItem {
 /// its scroll bar sends goes no further.
 class VOK_API CComboBoxList : public detail::RowList<ComboItem> {
  public:
-  static constexpr int kRowHeight = 40;
+  enum : int { kRowHeight = 40 };
 
   /// The list starts enabled, whatever `enabled` says.
   CComboBoxList(VObject* parent, UINT id, CRect rect, int visible, int enabled);
