@@ -190,10 +190,9 @@ int ImageView::OnControlLButtonDown(UINT, CPoint point) {
   } else {
     return 1;
   }
-  if (layers_.Selected()) {
-    last_point_ = point;
-    Repaint();
-  }
+  // Also a press beside every text, which takes the frame off the one that was selected.
+  last_point_ = point;
+  Repaint();
   return 1;
 }
 

@@ -162,6 +162,10 @@ TEST_P(ImageViewTest, TextIsSelectedDraggedRecolouredAndResized) {
   const CPoint on_frame(45, text().bottom - 2);
   EXPECT_EQ(window.Pixel(on_frame), 0xFF06B025);
   EXPECT_EQ(FilePixel(working_copy, on_frame - CPoint(40, 60)), kBlue);
+  // A press beside the text takes the frame off at once.
+  mouse.Press({200, 200});
+  EXPECT_EQ(window.Capture().Count(kRect, 0xFF06B025), 0);
+  mouse.Release({200, 200});
 }
 
 TEST_P(ImageViewTest, DrawLayer2ScalesTextForALargerTarget) {

@@ -171,6 +171,18 @@ TEST_P(RecordListTest, PressingAnotherDelayCommitsTheTypedOne) {
   EXPECT_THAT(Delays(), ElementsAre(12345, 10, 3));
 }
 
+TEST_P(RecordListTest, DelayEditorIsCentredOverItsColumn) {
+  const HWND editor = Edit(1, L"");
+  CRect place;
+  list->GetTextRect(place);
+  EXPECT_EQ(place, CRect(310, 61, 430, 78));
+  CRect shown;
+  GetWindowRect(editor, shown);
+  window.ScreenToClient(shown);
+  EXPECT_EQ(shown, place);
+  EXPECT_EQ(GetWindowLongW(editor, GWL_STYLE) & (ES_CENTER | ES_NUMBER), ES_CENTER | ES_NUMBER);
+}
+
 TEST_P(RecordListTest, EditFollowsItsRowUntilTheWheelCommitsIt) {
   const HWND editor = Edit(1, L"0");
   list->SwapItem(1, 2);
