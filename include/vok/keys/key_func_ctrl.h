@@ -59,6 +59,8 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
  private:
   void DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group, const TextStyle& text) const;
   void DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell, const TextStyle& text) const;
+  /// Whether the cell lies under a point of the window, in a group that is open.
+  bool IsShownAt(const KEYFUNC_CELL& cell, CPoint point) const;
   int CellAt(CPoint point) const;
   /// Measures the groups, and sets the bar so that the content stays scrolled by `offset`.
   void FitContent(int offset);

@@ -103,13 +103,17 @@ int KeyboardPicker::OnControlMouseMove(UINT, CPoint point) {
   if (!enabled_) {
     return 0;
   }
-  const int hit =
-      Contains(point) ? cells_.HitTest(ToLocal(point) + CPoint(0, ContentOffset())) : kNoItem;
+  const bool inside = Contains(point);
+  const CPoint content_point = ToLocal(point) + CPoint(0, ContentOffset());
+  if (const KEYFUNC_ITEM* hovered = cells_.Hovered();
+      inside && hovered && hovered->rect.PtInRect(content_point)) {
+    return 1;  // Most moves stay in their cell, and a walk over all of them would be wasted.
+  }
+  const int hit = inside ? cells_.HitTest(content_point) : kNoItem;
   if (cells_.SetHover(hit)) {
     Repaint();
-    return 0;
   }
-  return hit != kNoItem;
+  return 0;
 }
 
 int KeyboardPicker::OnControlLButtonDown(UINT, CPoint point) {

@@ -121,11 +121,13 @@ void KeyFuncCtrl::FitContent(int offset) {
   }
 }
 
+bool KeyFuncCtrl::IsShownAt(const KEYFUNC_CELL& cell, CPoint point) const {
+  const ITEM_INFO* group = groups_.At(cell.group);
+  return group && group->expanded && cell.rect.PtInRect(ToLocal(point));
+}
+
 int KeyFuncCtrl::CellAt(CPoint point) const {
-  const CPoint local = ToLocal(point);
-  return cells_.Find([&](const KEYFUNC_CELL& cell) {
-    return cell.rect.PtInRect(local) && groups_.At(cell.group)->expanded;
-  });
+  return cells_.Find([&](const KEYFUNC_CELL& cell) { return IsShownAt(cell, point); });
 }
 
 HBITMAP KeyFuncCtrl::GetControlDropBitmap() {
@@ -138,9 +140,8 @@ int KeyFuncCtrl::OnControlMouseMove(UINT, CPoint point) {
     return 0;
   }
   const bool inside = Contains(point);
-  const int hit = inside ? CellAt(point) : kNoItem;
   const KEYFUNC_CELL* hovered = cells_.Hovered();
-  if (hovered && hit == cells_.hover()) {
+  if (inside && hovered && IsShownAt(*hovered, point)) {
     ShowHandPointer();
     if (hovered->icon) {
       SetTooltip(hovered->legend, hovered->rect + GetRect().TopLeft());
@@ -151,7 +152,7 @@ int KeyFuncCtrl::OnControlMouseMove(UINT, CPoint point) {
     ShowArrowPointer();
     ClearTooltip();
   }
-  if (cells_.SetHover(hit)) {
+  if (cells_.SetHover(inside ? CellAt(point) : kNoItem)) {
     Repaint();
   }
   return 1;
@@ -166,7 +167,7 @@ int KeyFuncCtrl::OnControlLButtonUp(UINT, CPoint point) {
     return 0;
   }
   if (const KEYFUNC_CELL* cell = cells_.Hovered()) {
-    if (CellAt(point) == cells_.hover()) {
+    if (IsShownAt(*cell, point)) {
       selected_code_ = cell->code;
     }
     Notify(NOTIFY_CLICK, 0, selected_code_);
