@@ -33,8 +33,10 @@ class VOK_API VImageList {
   int AddImage(LPCWSTR path, int id, int frames);
   int DelAllImages();
 
-  /// Stretches a frame of an entry into `rect`. The frame is clamped to those that there are.
-  void DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index, int frame = 0) const;
+  /// Stretches the first frame of an entry into `rect`.
+  void DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index) const;
+  /// The same with another frame, clamped to those that there are.
+  void DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index, int frame) const;
 
   int GetImageCount() const;
   _V_IAMGELIST* GetItemImageData(int index) const;

@@ -109,6 +109,7 @@ class VOK_API MenuWnd : public detail::MenuWindow {
   int AddSeparator(UINT id = static_cast<UINT>(-1), CString icon_file = L"");
 
   /// Record a change to the item titled `key`. It takes effect when the window is next created.
+  /// SetItemVisible can only hide an item: a record of 1 leaves it as it is.
   void SetItemTitle(CString key, CString title);
   void SetItemVisible(CString key, int visible);
   void SetItemEnable(CString key, int enable);

@@ -76,8 +76,9 @@ class VOK_API VRender {
                                 const CRect& target, int source_x, int source_y, int source_width,
                                 int source_height, int left, int top, int right, int bottom);
 
-  // Fades. `first` and `last` are percentages of transparency at the two ends. The result is the
-  // alpha of the last row or column, or 255 for an empty rectangle.
+  // Fades. `first` and `last` are percentages of transparency at the two ends. The alpha changes
+  // by the same whole number on each line, so the far end may fall a little short of `last`. The
+  // result is the alpha of the last row or column, or 255 for an empty rectangle.
 
   static int DrawVerticalTransition(HDC target, HDC source, const CRect& target_rect,
                                     const CRect& source_rect, int first, int last);

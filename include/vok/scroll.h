@@ -26,10 +26,11 @@ class VOK_API VScroll : public VControlFont {
   int SetScrollCurrentPosEx(int position);
   int SetScrollBeginPos() { return SetScrollCurrentPos(0); }
   int SetScrollFinalPos() { return SetScrollCurrentPos(range_); }
+  /// A page that was worked out from the bar's length is worked out again for the new range.
   int SetScrollMaxRange(int range);
   /// A page of 0 is worked out from the bar's length; a row of 0 keeps the row.
   int SetScrollSize(int page, int row);
-  /// A page or a row of 0 stays as it is.
+  /// A page or a row of 0 stays as it is, also a page that was worked out for the old range.
   int SetScrollInfo(int range, int position, int page, int row);
   /// Returns whether the position changed.
   int ScrollRow(int rows);

@@ -56,6 +56,10 @@ int VImageList::DelAllImages() {
   return 1;
 }
 
+void VImageList::DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index) const {
+  DrawItemIcon(graphics, rect, index, 0);
+}
+
 void VImageList::DrawItemIcon(Gdiplus::Graphics& graphics, CRect rect, int index, int frame) const {
   const detail::Guard guard(lock_);
   const _V_IAMGELIST* entry = GetItemImageData(index);

@@ -9,7 +9,7 @@ namespace {
 void FitBar(VScroll* bar, int content, int view) {
   if (bar) {
     bar->SetVisible(view < content);
-    bar->SetScrollInfo(content, view < content ? bar->GetScrollCurrentPos() : 0, 0, 0);
+    bar->SetScrollMaxRange(content);
   }
 }
 

@@ -28,12 +28,12 @@ int Fade(HDC target, HDC source, const CRect& area, CPoint from, int first, int 
   const CSize line = vertical ? CSize(area.Width(), 1) : CSize(1, area.Height());
   const int strongest = static_cast<int>(255 - std::min(first, last) * 255.0 / 100);
   const int weakest = static_cast<int>((100.0 - std::max(first, last)) * 255 / 100);
-  const double step = static_cast<double>(strongest - weakest) / lines;
+  // A whole step: the far end falls short of its opacity by up to one step per line.
+  const int step = (strongest - weakest) / lines;
 
   BYTE alpha = kOpaque;
   for (int i = 0; i < lines; ++i) {
-    const double exact = first < last ? strongest - i * step : weakest + i * step;
-    alpha = static_cast<BYTE>(static_cast<int>(exact));
+    alpha = static_cast<BYTE>(first < last ? strongest - i * step : weakest + i * step);
     const CSize offset = vertical ? CSize(0, i) : CSize(i, 0);
     Blend(target, area.TopLeft() + offset, source, from + offset, line, alpha);
   }

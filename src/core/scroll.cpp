@@ -69,7 +69,12 @@ int VScroll::SetScrollCurrentPosEx(int position) {
 }
 
 int VScroll::SetScrollMaxRange(int range) {
-  return SetScrollInfo(range, position_, 0, 0);
+  range_ = range;
+  if (automatic_page_) {
+    page_ = 0;
+  }
+  SetRange();
+  return 1;
 }
 
 int VScroll::SetScrollSize(int page, int row) {
@@ -81,9 +86,6 @@ int VScroll::SetScrollSize(int page, int row) {
 int VScroll::SetScrollInfo(int range, int position, int page, int row) {
   range_ = range;
   position_ = position;
-  if (automatic_page_) {
-    page_ = 0;
-  }
   SetPageAndRow(page, row);
   return 1;
 }

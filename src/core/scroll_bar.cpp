@@ -133,7 +133,7 @@ int ScrollBar::OnControlLButtonDown(UINT, CPoint point) {
     return 0;
   }
   if (!thumb_.PtInRect(point)) {
-    const int jump = std::max(Scale(MeasureTrack().length, page_, range_), 1);
+    const int jump = Scale(MeasureTrack().length, page_, range_);
     return MoveRange(Along(point) < Along(thumb_.TopLeft()) ? -jump : jump);
   }
   drag_anchor_ = Along(point);

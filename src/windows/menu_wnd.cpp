@@ -133,8 +133,8 @@ void MenuWnd::ApplyChanges() {
     if (!change.title.IsEmpty()) {
       item->SetTitle(change.title);
     }
-    if (change.visible) {
-      item->SetVisible(*change.visible);
+    if (change.visible == 0) {
+      item->SetVisible(0);  // A record only ever hides an item.
     }
     if (change.enable) {
       item->SetControlEnabled(*change.enable);

@@ -86,13 +86,14 @@ TEST_F(RenderTest, CornerRadiiFromADivisorStayWithinTenOfEachOther) {
 
 TEST_F(RenderTest, FadesRunLinearlyBetweenTwoTransparencies) {
   const CRect from(40, 30, 80, 60);
-  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), {5, 5, 9, 15}, from, 0, 100), 25);
+  // Steps of a whole 255 / 10.
+  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), {5, 5, 9, 15}, from, 0, 100), 30);
   EXPECT_EQ(Painted(), CRect(5, 5, 9, 15));
   EXPECT_EQ(Blue(8, 5), 255);
-  EXPECT_EQ(Blue(8, 10), 127);
+  EXPECT_EQ(Blue(8, 10), 130);
 
   Clear();
-  EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source.dc(), {5, 5, 15, 9}, from, 100, 0), 229);
+  EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source.dc(), {5, 5, 15, 9}, from, 100, 0), 225);
   EXPECT_EQ(Painted(), CRect(6, 5, 15, 9));
   EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), {5, 5, 9, 15}, from, 50, 50), 127);
 }

@@ -54,6 +54,16 @@ TEST_F(ScrollBarTest, DragAndPageJumpReportEachChangeUpToTheEnd) {
                                                   Notified(10, NOTIFY_POS_CHANGING, 2'560'000)));
 }
 
+TEST_F(ScrollBarTest, OnlyANewMaxRangeWorksOutThePageAgain) {
+  CScrollVertical* bar = AddBar(200, 350);  // A page of 200, the bar's length.
+  bar->SetScrollInfo(5000, 0, 0, 0);
+  mouse.Click({22, 150});  // A page jump of 200 x 200 / 5000 pixels.
+  bar->SetScrollMaxRange(5000);
+  mouse.Click({22, 150});  // Now of 200 x 500 / 5000.
+  EXPECT_THAT(window.notifications(), ElementsAre(Notified(10, NOTIFY_POS_CHANGING, 400),
+                                                  Notified(10, NOTIFY_POS_CHANGING, 1400)));
+}
+
 TEST_F(ScrollBarTest, RowsAreClampedAndSilent) {
   CScrollVertical* bar = AddBar(200, 350);
   bar->SetScrollCurrentPos(5);

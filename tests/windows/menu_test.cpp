@@ -162,6 +162,7 @@ TEST_F(MenuTest, RecordedChangesFindTheirItemsByTitle) {
   menu.SetItemTitle(L"Rename", L"Name");
   menu.SetItemEnable(L"Rename", 0);
   menu.SetItemVisible(L"Duplicate", 0);
+  menu.SetItemVisible(L"Duplicate", 1);
   menu.SetItemEnable(L"Delete", 0);
   menu.SetItemEnable(L"Delete", 1);
   menu.SetItemCheck(L"Delete", 1);
@@ -172,6 +173,7 @@ TEST_F(MenuTest, RecordedChangesFindTheirItemsByTitle) {
   EXPECT_EQ(Item(11).GetTitle(), L"Name");
   pointer.Click(Middle(11));
   EXPECT_THAT(Picks(), IsEmpty());
+  EXPECT_FALSE(Item(12).IsVisible());
   EXPECT_EQ(Item(13).GetRect().top, 42);
   EXPECT_TRUE(Item(13).IsEnabled());
   EXPECT_EQ(Item(13).GetCheck(), 0) << "it is not checkable";
