@@ -106,6 +106,46 @@ TEST_F(ControlBaseTest, GdiFontAddsBoldToTheStockWeightAndTakesItalicAndUnderlin
   }
 }
 
+TEST_F(ControlBaseTest, HiddenOrDeafControlTakesNoEvent) {
+  using Dispatch = int (VControl::*)(UINT, CPoint);
+  const Dispatch mouse_events[] = {
+      &VControl::OnMouseMove,     &VControl::OnLButtonDown, &VControl::OnLButtonUp,
+      &VControl::OnLButtonDblClk, &VControl::OnRButtonDown, &VControl::OnRButtonUp,
+      &VControl::OnRButtonDblClk,
+  };
+  for (const bool hidden : {true, false}) {
+    probe->SetVisible(!hidden);
+    probe->SetRresponse(hidden);
+    for (const Dispatch dispatch : mouse_events) {
+      EXPECT_EQ((probe->*dispatch)(MK_LBUTTON, {20, 20}), 0);
+    }
+    EXPECT_EQ(probe->OnScroll(1, 1, {20, 20}), 0);
+    EXPECT_EQ(probe->OnKeyDown('A', 1, 0), 0);
+    EXPECT_THAT(probe->calls(), IsEmpty());
+  }
+  EXPECT_EQ(manager.GetFocusControl(), nullptr);
+}
+
+TEST_F(ControlBaseTest, KeyDispatchTakesTheHotkeyAndReportsEveryKeyWhenAsked) {
+  struct Hotkeyed : VControl {
+    Hotkeyed(VObject* parent, UINT id, CRect rect, int visible)
+        : VControl(parent, id, rect, visible, 1, 1) {
+      hotkey_ = 'S';
+      hotkey_modifiers_ = VK_CONTROL;
+      notify_keys_ = 1;
+    }
+    void DrawControl(HDC&, CRect) override {}
+  };
+  auto* control = window.Add<Hotkeyed>(20, {});
+  EXPECT_EQ(control->OnKeyDown('S', 1, VK_CONTROL), 1);
+  EXPECT_EQ(control->OnKeyDown('S', 1, 0), 0);
+  EXPECT_EQ(control->OnKeyDown('Q', 1, VK_CONTROL), 0);
+  EXPECT_THAT(window.notifications(), ElementsAre(Notified(20, NOTIFY_KEYDOWN, 'S', VK_CONTROL),
+                                                  Notified(20, NOTIFY_KEYDOWN, 'S', 0),
+                                                  Notified(20, NOTIFY_KEYDOWN, 'Q', VK_CONTROL)));
+  EXPECT_EQ(control->OnKeyUp('S', 1, VK_CONTROL), 0);
+}
+
 TEST_F(ControlBaseTest, RemovingTheFocusControlLeavesTheWindowWithoutOne) {
   Probe* nested = Probe::AddTo(*probe, 20, {20, 20, 30, 30});
   window.SetFocusControl(nested);
@@ -209,6 +249,19 @@ TEST_F(ControlBaseTest, ManagerAnswersSizeLimitsAndReflectsChildMessages) {
   DestroyWindow(child);
   UnregisterClassW(L"VokReflectionChild", nullptr);
   seen.clear();
+}
+
+TEST_F(ControlBaseTest, PaintNeedsSomethingToUpdateAndAWindowThatIsNotMinimised) {
+  window.Paint();
+  const int renders = probe->renders;
+  EXPECT_EQ(manager.OnPaint(), 0);
+  window.ShowWindow(SW_MINIMIZE);
+  probe->UpdateControl(1, 1);
+  EXPECT_EQ(manager.OnPaint(), 1);
+  EXPECT_EQ(probe->renders, renders);
+  window.ShowWindow(SW_RESTORE);
+  window.Paint();
+  EXPECT_EQ(probe->renders, renders + 1);
 }
 
 TEST_F(ControlBaseTest, BalloonIsHiddenOnlyWithTheKeyThatShowedIt) {
