@@ -7,6 +7,9 @@
 namespace Vok::test {
 namespace {
 
+// A host may take the one-argument form by its address.
+const auto kSetVisible = static_cast<void (VControl::*)(int)>(&VControl::SetVisible);
+
 class ControlBaseTest : public ControlTest {
  protected:
   /// What the window would repaint now, after a paint that left nothing to do.
@@ -34,7 +37,7 @@ TEST_F(ControlBaseTest, SettersAskForARepaintOnlyForAChangeThatCanBeSeen) {
 
   probe->SetVisible(1);
   EXPECT_THAT(window.repaints(), IsEmpty());
-  probe->SetVisible(0);
+  (probe->*kSetVisible)(0);
   EXPECT_THAT(window.repaints(), ElementsAre(Repainted{10, 1}));
   probe->SetEnabled(0);
   EXPECT_THAT(window.repaints(), IsEmpty());
