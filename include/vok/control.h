@@ -173,7 +173,9 @@ class VOK_API VControl : public VObject {
   void SetRect(CRect rect);
   void SetRect(int x, int y, int width, int height);
   int IsVisible() const { return visible_; }
-  void SetVisible(int visible, int update = 1);
+  void SetVisible(int visible) { SetVisible(visible, 1); }
+  /// Without `update`, the parent is not asked to repaint.
+  void SetVisible(int visible, int update);
   int IsParentVisible() const;
   int IsEnabled() const { return enabled_; }
   void SetEnabled(int enabled);
