@@ -244,6 +244,9 @@ TEST_F(ComboListTest, LongListScrollsTwoBarRowsANotch) {
   EXPECT_EQ(bar->GetScrollCurrentPos(), 20);
   mouse.Wheel({150, 60}, -3);
   EXPECT_EQ(bar->GetScrollCurrentPos(), 0);
+  mouse.Press({150, 60});  // The rows make way for the bar.
+  EXPECT_EQ(window.Pixel({200, 75}), kHighlight);
+  EXPECT_NE(window.Pixel({206, 75}), kHighlight);
 }
 
 TEST_F(ComboListTest, ReleaseAnywhereAfterPressingARowPicksIt) {
@@ -255,6 +258,7 @@ TEST_F(ComboListTest, ReleaseAnywhereAfterPressingARowPicksIt) {
   mouse.Move({150, 60});
   mouse.Press({150, 60});
   EXPECT_EQ(window.Pixel({150, 75}), kHighlight);
+  EXPECT_EQ(window.Pixel({206, 75}), kHighlight);
   EXPECT_NE(window.Pixel({150, 110}), kHighlight);
   mouse.Release({500, 400});
   EXPECT_THAT(window.notifications(),
