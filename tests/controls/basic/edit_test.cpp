@@ -71,6 +71,14 @@ TEST_P(EditTest, TextBandFollowsTheFontSizeUnlessTheFieldHasSeveralLines) {
   }
 }
 
+TEST_P(EditTest, EditThatCannotOpenIsNotAnnounced) {
+  VEdit without_manager(&window, kId, kRect, L"", 1, 1);
+  EXPECT_TRUE(without_manager.SetControlFocus(1));
+  EXPECT_FALSE(without_manager.IsFocused());
+  EXPECT_EQ(without_manager.GetEditHwnd(), nullptr);
+  EXPECT_THAT(window.notifications(), IsEmpty());
+}
+
 TEST_P(EditTest, PressElsewhereOrReadingTheTitleEndsTheEditing) {
   const HWND child = Open();
   TypeText(child, L"x");
