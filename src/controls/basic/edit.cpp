@@ -212,8 +212,11 @@ void VEdit::ShowEdit() {
     edit_ = std::make_unique<CEditWnd>();
   }
   edit_->Open(this, GetTextRect(), title_);
-  focused_ = 1;
-  Notify(NOTIFY_EDIT_BEGIN);
+  // Without a window there is no editor, and a focused field would take its container's keys.
+  if (edit_ && edit_->IsOpen()) {
+    focused_ = 1;
+    Notify(NOTIFY_EDIT_BEGIN);
+  }
 }
 
 void VEdit::HideEdit() {

@@ -59,8 +59,7 @@ CTxtWinHost::CTxtWinHost(VRichEdit& owner, DWORD style)
   TakeFont(font);
 
   para_format_.cbSize = sizeof(para_format_);
-  para_format_.dwMask = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_ALIGNMENT |
-                        PFM_TABSTOPS | PFM_NUMBERING | PFM_OFFSETINDENT;
+  para_format_.dwMask = PFM_ALL;
   para_format_.wAlignment = style & ES_CENTER  ? PFA_CENTER
                             : style & ES_RIGHT ? PFA_RIGHT
                                                : PFA_LEFT;

@@ -53,6 +53,32 @@ TEST_P(EditTest, PressOpensASystemEditOverTheTextWithTheCaretAtTheEnd) {
   EXPECT_THAT(window.notifications(), IsEmpty());
 }
 
+TEST_P(EditTest, TextBandFollowsTheFontSizeUnlessTheFieldHasSeveralLines) {
+  const struct {
+    int font_size;
+    int multi_line;
+    CRect text;
+  } kCases[] = {
+      {10, 0, {16, 18, 204, 32}},
+      {12, 0, {16, 16, 204, 34}},
+      {16, 0, {16, 17, 204, 33}},
+      {16, 1, {16, 15, 204, 35}},
+  };
+  for (const auto& [font_size, multi_line, text] : kCases) {
+    edit->SetFontWidth(font_size);
+    edit->EnableMultLine(multi_line);
+    EXPECT_EQ(edit->GetTextRect(), text) << font_size;
+  }
+}
+
+TEST_P(EditTest, EditThatCannotOpenIsNotAnnounced) {
+  VEdit without_manager(&window, kId, kRect, L"", 1, 1);
+  EXPECT_TRUE(without_manager.SetControlFocus(1));
+  EXPECT_FALSE(without_manager.IsFocused());
+  EXPECT_EQ(without_manager.GetEditHwnd(), nullptr);
+  EXPECT_THAT(window.notifications(), IsEmpty());
+}
+
 TEST_P(EditTest, PressElsewhereOrReadingTheTitleEndsTheEditing) {
   const HWND child = Open();
   TypeText(child, L"x");

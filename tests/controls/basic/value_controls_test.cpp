@@ -52,6 +52,22 @@ TEST_F(ProgressTest, ValueStaysInRangeAndExtremeMaximaDrawSoundly) {
   EXPECT_EQ(bar->SetRun(1, 1), 0);
 }
 
+TEST_F(ProgressTest, CaptionIsCentredAtTheTopAndHasAPercentSignOnlyOutOfAHundred) {
+  const CRect caption(80, 10, 140, 30);
+  const auto inked = [&] { return window.Capture().CountOtherThan(caption, TestWindow::kBack); };
+  bar->SetTitle(L"x");
+  bar->SetProgress(50);
+  EXPECT_EQ(inked(), 0);
+  bar->EnableShowText(1);
+  bar->UpdateControl(1, 0);
+  const int with_percent = inked();
+  bar->SetMaxProgress(200);
+  bar->UpdateControl(1, 0);
+  EXPECT_GT(with_percent, inked());
+  EXPECT_GT(inked(), 0);
+  EXPECT_EQ(window.Capture().CountOtherThan({10, 30, 210, 37}, TestWindow::kBack), 0);
+}
+
 TEST_F(ProgressTest, RunningBarStepsEveryThirdTickAndSkipsTheMaximum) {
   bar->SetRunTimer(1);
   bar->AddVTimer();

@@ -209,5 +209,61 @@ TEST_P(ComboBoxTest, ColorComboIsAButtonThatIsStruckOutWhenDisabled) {
   EXPECT_GT(window.Capture().CountOtherThan(inside, kBlue), 100);
 }
 
+class ComboListTest : public ControlTest {
+ protected:
+  static constexpr Gdiplus::ARGB kHighlight = 0xFFCDCDCD;
+
+  CComboBoxList* List(int items) {
+    window.manager().SetBackColor(0xE6E6E6, 0x969696);  // As in a drop-down.
+    auto* list = window.Add<CComboBoxList>(kId, {10, 10, 210, 138});
+    for (int item = 0; item < items; ++item) {
+      list->AddItem((L"item " + std::to_wstring(item)).c_str(), item);
+    }
+    window.Paint();
+    return list;
+  }
+};
+
+TEST_F(ComboListTest, ShortListHasNoBarAndIgnoresTheWheel) {
+  auto* list = List(3);
+  EXPECT_FALSE(list->GetScrollVertical()->IsVisible());
+  EXPECT_EQ(list->GetListHeight(), 120);
+  mouse.Wheel({150, 60}, 1);
+  EXPECT_EQ(list->GetScrollVertical()->GetScrollCurrentPos(), 0);
+  EXPECT_EQ(list->DelAllItems(), 0);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_EQ(list->DelAllItems(), 0);
+}
+
+TEST_F(ComboListTest, LongListScrollsTwoBarRowsANotch) {
+  auto* list = List(10);
+  const VScroll* bar = list->GetScrollVertical();
+  EXPECT_TRUE(bar->IsVisible());
+  EXPECT_EQ(bar->GetScrollMaxRange(), 400);
+  mouse.Wheel({150, 60}, 1);
+  EXPECT_EQ(bar->GetScrollCurrentPos(), 20);
+  mouse.Wheel({150, 60}, -3);
+  EXPECT_EQ(bar->GetScrollCurrentPos(), 0);
+  mouse.Press({150, 60});  // The rows make way for the bar.
+  EXPECT_EQ(window.Pixel({200, 75}), kHighlight);
+  EXPECT_NE(window.Pixel({206, 75}), kHighlight);
+}
+
+TEST_F(ComboListTest, ReleaseAnywhereAfterPressingARowPicksIt) {
+  List(3);
+  mouse.Press({150, 134});  // Below the last row.
+  mouse.Release({150, 60});
+  EXPECT_THAT(window.notifications(), IsEmpty());
+
+  mouse.Move({150, 60});
+  mouse.Press({150, 60});
+  EXPECT_EQ(window.Pixel({150, 75}), kHighlight);
+  EXPECT_EQ(window.Pixel({206, 75}), kHighlight);
+  EXPECT_NE(window.Pixel({150, 110}), kHighlight);
+  mouse.Release({500, 400});
+  EXPECT_THAT(window.notifications(),
+              ElementsAre(Notified(kId, NOTIFY_CLICK, 1, NOTIFY_LIST_PICK)));
+}
+
 }  // namespace
 }  // namespace Vok::test

@@ -440,6 +440,7 @@ TEST_P(RichEditTest, HostAnswersFromTheControlsSettings) {
   host.TxGetCharFormat(&characters);
   host.TxGetParaFormat(&paragraph);
   EXPECT_EQ(bits, DWORD{TXTBIT_RICHTEXT | TXTBIT_USEPASSWORD | TXTBIT_HIDESELECTION});
+  EXPECT_EQ(paragraph->dwMask, DWORD{PFM_ALL});
   EXPECT_EQ(paragraph->wAlignment, PFA_CENTER);
   EXPECT_EQ(characters->yHeight, 210);
   EXPECT_EQ(characters->dwEffects, DWORD{CFE_BOLD});
