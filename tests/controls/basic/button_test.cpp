@@ -92,6 +92,33 @@ TEST_P(ButtonTest, DisabledButtonLooksItAndIgnoresTheMouse) {
   EXPECT_EQ(window.Pixel({250, 30}), kDisabled);
 }
 
+TEST_P(ButtonTest, HotkeyIsTakenButNeitherPressesNorClicks) {
+  struct HotButton : VButton {
+    using VButton::VButton;
+    void InitControl(PaintManager*) override { hotkey_ = 'B'; }
+  };
+  constexpr CPoint kHotInside(250, 30);
+  auto* hot = window.Add<HotButton>(8, {200, 10, 300, 50});
+  hot->SetImage(L"button.png", 4);
+  EXPECT_EQ(hot->OnKeyDown('B', 0, 0), 1);
+  EXPECT_EQ(hot->OnKeyDown('B', 0, MK_CONTROL), 0);
+  EXPECT_EQ(hot->OnKeyDown('C', 0, 0), 0);
+
+  window.manager().SetFocusControl(hot);
+  PressKey(window.hwnd(), 'B');
+  PressKey(window.hwnd(), VK_SPACE);
+  EXPECT_EQ(window.Pixel(kHotInside), kNormal);
+  EXPECT_THAT(window.notifications(), IsEmpty());
+}
+
+TEST_P(ButtonTest, IconIsLoadedButNotDrawn) {
+  WriteSkinStrip(L"icon.png", {8, 8}, {0xFFFF00FF, 0xFFFF00FF});
+  const Screenshot before = window.Capture();
+  EXPECT_EQ(button->SetIconImage(L"missing.png", 2), 0);
+  EXPECT_EQ(button->SetIconImage(L"icon.png", 2), 1);
+  EXPECT_TRUE(window.CaptureFresh().Difference(before).IsRectEmpty());
+}
+
 TEST_P(ButtonTest, TitleIsDrawnInItsRectangleEvenWithoutTheConfiguredFace) {
   ASSERT_EQ(window.manager().FindTempFont(nullptr), nullptr);
   const Screenshot untitled = window.Capture();

@@ -104,6 +104,21 @@ TEST_F(GroupButtonTest, OnlyRadiosAndLayersUncheckInactiveMembers) {
   EXPECT_EQ(CRadioButton(nullptr, 1, Slot(0), L"", 1, 1).ResetGroupCheck(), 0);
 }
 
+TEST_F(GroupButtonTest, SpaceChecksAFocusedRadioButResetsTheGroupOnlyOnAChange) {
+  auto* first = window.Add<CRadioButton>(3, Slot(0));
+  auto* second = window.Add<CRadioButton>(4, Slot(1));
+  first->SetControlCheck(1);
+  second->SetControlCheck(1);
+  window.manager().SetFocusControl(first);
+  PressKey(window.hwnd(), VK_SPACE);
+  EXPECT_THAT((std::array{first->GetCheck(), second->GetCheck()}), ElementsAre(1, 1));
+
+  first->SetControlCheck(0);
+  PressKey(window.hwnd(), VK_SPACE);
+  EXPECT_THAT((std::array{first->GetCheck(), second->GetCheck()}), ElementsAre(1, 0));
+  EXPECT_EQ(window.notifications(), std::vector(2, Notified(3, NOTIFY_KEY_CHECK, 0, 1)));
+}
+
 TEST_F(GroupButtonTest, SwatchIsCheckedBeforeItsPressIsReported) {
   auto* first = window.Add<CColorButton>(3, Slot(0));
   auto* second = window.Add<CColorButton>(4, Slot(1));
