@@ -134,7 +134,17 @@ TEST_F(KeyboardPaintTest, DrawsThePictureIconsAndBadges) {
   EXPECT_EQ(plain.Count(RectOf(kB), 0xFF000015), 0);
   EXPECT_EQ(plain.At(In(kA, 25, 110)), kIcon);
   EXPECT_EQ(plain.At(In(kB, 25, 125)), kIcon);
-  EXPECT_EQ(Render(KB_MODE_CUSTOM).At(In(kB, 25, 54)), 0xFF000015);
+  // An 8 x 8 badge: centred on a plain key, 2 pixels above the bottom of an assignment key.
+  for (const CPoint inside : {In(kA, 21, 26), In(kA, 28, 33)}) {
+    EXPECT_EQ(plain.At(inside), 0xFF000012);
+  }
+  EXPECT_NE(plain.At(In(kA, 29, 34)), 0xFF000012);
+  const Screenshot custom = Render(KB_MODE_CUSTOM);
+  for (const CPoint inside : {In(kB, 21, 50), In(kB, 28, 57)}) {
+    EXPECT_EQ(custom.At(inside), 0xFF000015);
+  }
+  EXPECT_NE(custom.At(In(kB, 21, 58)), 0xFF000015);
+  EXPECT_NE(custom.At(In(kB, 20, 50)), 0xFF000015);
 }
 
 TEST_F(KeyboardPaintTest, PerformanceShowsTravelDeadZonesAndSwitchType) {
