@@ -156,6 +156,17 @@ TEST_F(KeyboardInputTest, WhichPressesPick) {
   }
 }
 
+TEST_F(KeyboardInputTest, HoveringRepaintsOnlyUntilTheFirstTick) {
+  mouse.Move(On(kA));
+  mouse.Move(On(kA) + CPoint(1, 1));
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{kId, 1}));
+  EXPECT_EQ(keyboard->OnTimer(), 1);
+  mouse.Move(On(kB));
+  EXPECT_THAT(window.repaints(), IsEmpty());
+  keyboard->SetVisible(0);
+  EXPECT_EQ(keyboard->OnTimer(), 0);
+}
+
 TEST_F(KeyboardInputTest, ShowsAndNamesTheTargetOfADrag) {
   keyboard->DragMove(On(kB));
   keyboard->DragMove(On(kB) + CPoint(1, 1));
