@@ -88,6 +88,8 @@ TEST_F(KeyboardInputTest, TheRubberBandReplacesTheChecksAndLeavesNoTrace) {
 
   mouse.Drag({130, 200}, {135, 50});  // Across B, but too thin.
   EXPECT_THAT(Checked(), IsEmpty());
+  mouse.Drag({130, 200}, {136, 50});
+  EXPECT_THAT(Checked(), ElementsAre(kB));
 }
 
 TEST_F(KeyboardInputTest, APressRightAfterABandHitsTheKeyUnderThePointer) {
