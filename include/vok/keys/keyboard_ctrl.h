@@ -156,8 +156,9 @@ class VOK_API KeyboardCtrl : public detail::KeyLayoutPanel {
   void EnableFrameSelect(int enable) { frame_select_ = enable; }
   /// -1 also drops the selection and repaints.
   void SetCurrentKeyValue(int value);
-  /// The code of the key last pressed. In KB_MODE_ADVKEY, the picked codes instead: the first key
-  /// in the low 16 bits and the second in the high ones.
+  /// The code of the key last pressed or right-clicked: 0 while a press hit no key, and -1 once
+  /// its release came. In KB_MODE_ADVKEY, the picked codes instead: the first key in the low 16
+  /// bits and the second in the high ones, or 0 unless one or two keys are picked.
   int GetCurrentKeyValue() const;
   /// The advanced function being edited, which decides whether one key is picked or two.
   void SetAdvkeyType(int type) { advanced_type_ = type; }

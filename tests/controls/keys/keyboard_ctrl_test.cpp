@@ -31,6 +31,27 @@ TEST_F(KeyboardTableTest, AddsKeysWithIconsAndStartsOverAfterClearing) {
   EXPECT_THAT(window.repaints(), IsEmpty());
 }
 
+TEST_F(KeyboardTableTest, TheLayoutIsCentredOnceItsSizeIsKnown) {
+  auto* bare = static_cast<KeyboardCtrl*>(
+      window.manager().CreateControl(&window, L"KeyboardCtrl", 8, {300, 300, 401, 351}, L"", 1, 1));
+  bare->AddKeyItem(L"A", L"", kA, {0, 0, 10, 10}, L"", 0);
+  const auto key_at = [&](CPoint corner) {
+    return std::pair(bare->GetKeyCodeByPoint(corner),
+                     bare->GetKeyCodeByPoint(corner - CPoint(1, 1)));
+  };
+  EXPECT_EQ(key_at({306, 306}), std::pair(kA, 0));
+  window.repaints();
+
+  bare->SetWidthAndHeight(40, 20);
+  EXPECT_THAT(window.repaints(), IsEmpty());
+  EXPECT_EQ(key_at({330, 315}), std::pair(kA, 0));  // (101 - 40) / 2, (51 - 20) / 2
+  window.repaints();
+
+  bare->SetControlRect({300, 300, 361, 331});
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{8, 1}));
+  EXPECT_EQ(key_at({310, 305}), std::pair(kA, 0));
+}
+
 TEST_F(KeyboardTableTest, OnlyTheSixValueSetterReachesASecondKeyWithTheSameCode) {
   const int twin = kA + keyboard->AddKeyItem(L"twin", L"", kA, {}, L"", 0);
   keyboard->SetKeyDesc(kA, L"new");

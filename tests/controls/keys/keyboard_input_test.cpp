@@ -88,6 +88,8 @@ TEST_F(KeyboardInputTest, TheRubberBandReplacesTheChecksAndLeavesNoTrace) {
 
   mouse.Drag({130, 200}, {135, 50});  // Across B, but too thin.
   EXPECT_THAT(Checked(), IsEmpty());
+  mouse.Drag({130, 200}, {136, 50});
+  EXPECT_THAT(Checked(), ElementsAre(kB));
 }
 
 TEST_F(KeyboardInputTest, APressRightAfterABandHitsTheKeyUnderThePointer) {
@@ -154,6 +156,17 @@ TEST_F(KeyboardInputTest, WhichPressesPick) {
     EXPECT_EQ(keyboard->GetCurrentKeyValue(), c.picks ? kB : 0);
     EXPECT_EQ(Key(kB).checked, c.picks);
   }
+}
+
+TEST_F(KeyboardInputTest, HoveringRepaintsOnlyUntilTheFirstTick) {
+  mouse.Move(On(kA));
+  mouse.Move(On(kA) + CPoint(1, 1));
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{kId, 1}));
+  EXPECT_EQ(keyboard->OnTimer(), 1);
+  mouse.Move(On(kB));
+  EXPECT_THAT(window.repaints(), IsEmpty());
+  keyboard->SetVisible(0);
+  EXPECT_EQ(keyboard->OnTimer(), 0);
 }
 
 TEST_F(KeyboardInputTest, ShowsAndNamesTheTargetOfADrag) {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "controls/keys/keyboard_fixture.h"
 
@@ -60,6 +61,58 @@ TEST_F(KeyboardPaintTest, OnlyATallEnterKeyHasTwoRows) {
     EXPECT_EQ(shot.At(In(kB, 3, 40)), height == 51 ? kBack : kFace);
   }
   EXPECT_EQ(Render(KB_MODE_PERFCHECK).At(In(kB, -5, 10)), kBack);
+  for (const int frame_select : {0, 1}) {
+    keyboard->EnableFrameSelect(frame_select);
+    EXPECT_EQ(Render(KB_MODE_LIGHT).At(In(kB, 2, 0)), frame_select ? kFace : kMarked);
+  }
+}
+
+TEST_F(KeyboardPaintTest, EachTextStaysOnItsOwnLine) {
+  enum Alignment { kCentred, kLeft };
+  const struct {
+    int mode;
+    std::function<void(KEY_INFO&)> change;
+    CRect line;  // Relative to the key's corner.
+    Alignment alignment;
+  } cases[] = {
+      {KB_MODE_NONE, [](KEY_INFO& key) { key.name = L"Wg"; }, {1, 5, 51, 35}, kCentred},
+      {KB_MODE_CUSTOM, [](KEY_INFO& key) { key.name = L"Wg"; }, {1, 5, 51, 35}, kCentred},
+      {KB_MODE_LIGHT, [](KEY_INFO& key) { key.name = L"Wg"; }, {1, 1, 51, 21}, kCentred},
+      {KB_MODE_PERF, [](KEY_INFO& key) { key.name = L"Wg"; }, {1, 1, 51, 16}, kCentred},
+      {KB_MODE_PERF, [](KEY_INFO& key) { key.actuation = 188; }, {1, 12, 51, 28}, kCentred},
+      {KB_MODE_PERF, [](KEY_INFO& key) { key.rt_press = 170; }, {1, 25, 26, 41}, kCentred},
+      {KB_MODE_PERF, [](KEY_INFO& key) { key.rt_release = 170; }, {26, 25, 51, 41}, kCentred},
+      {KB_MODE_PERFCHECK, [](KEY_INFO& key) { key.name = L"Wg"; }, {1, 1, 51, 16}, kCentred},
+      {KB_MODE_PERFCHECK,
+       [](KEY_INFO& key) { key.calibration[2] = 188; },
+       {1, 20, 51, 35},
+       kCentred},
+      {KB_MODE_PERFCHECK,
+       [](KEY_INFO& key) { key.calibration[3] = 0xABC; },
+       {1, 35, 51, 50},
+       kCentred},
+      {KB_MODE_PERFCHECK, [](KEY_INFO& key) { key.calibration[1] = -1; }, {1, 2, 51, 17}, kLeft},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << &c - cases);
+    KEY_INFO& key = Key(kA);
+    key.name = key.name2 = L"";
+    key.rt_mode = 1;
+    key.actuation = key.rt_press = key.rt_release = 10;
+    std::ranges::fill(key.calibration, 0);
+    const Screenshot before = Render(c.mode);
+    c.change(key);
+    const CRect text = Render(c.mode).Difference(before);
+    const CRect line = c.line + RectOf(kA).TopLeft();
+    ASSERT_FALSE(text.IsRectEmpty());
+    EXPECT_EQ(text | line, line);
+    EXPECT_NEAR(text.top + text.bottom, line.top + line.bottom, 8) << "vertically centred";
+    if (c.alignment == kLeft) {
+      EXPECT_LE(text.left - line.left, 4);
+    } else {
+      EXPECT_NEAR(text.left + text.right, line.left + line.right, 8);
+    }
+  }
 }
 
 TEST_F(KeyboardPaintTest, DrawsThePictureIconsAndBadges) {
@@ -81,7 +134,17 @@ TEST_F(KeyboardPaintTest, DrawsThePictureIconsAndBadges) {
   EXPECT_EQ(plain.Count(RectOf(kB), 0xFF000015), 0);
   EXPECT_EQ(plain.At(In(kA, 25, 110)), kIcon);
   EXPECT_EQ(plain.At(In(kB, 25, 125)), kIcon);
-  EXPECT_EQ(Render(KB_MODE_CUSTOM).At(In(kB, 25, 54)), 0xFF000015);
+  // An 8 x 8 badge: centred on a plain key, 2 pixels above the bottom of an assignment key.
+  for (const CPoint inside : {In(kA, 21, 26), In(kA, 28, 33)}) {
+    EXPECT_EQ(plain.At(inside), 0xFF000012);
+  }
+  EXPECT_NE(plain.At(In(kA, 29, 34)), 0xFF000012);
+  const Screenshot custom = Render(KB_MODE_CUSTOM);
+  for (const CPoint inside : {In(kB, 21, 50), In(kB, 28, 57)}) {
+    EXPECT_EQ(custom.At(inside), 0xFF000015);
+  }
+  EXPECT_NE(custom.At(In(kB, 21, 58)), 0xFF000015);
+  EXPECT_NE(custom.At(In(kB, 20, 50)), 0xFF000015);
 }
 
 TEST_F(KeyboardPaintTest, PerformanceShowsTravelDeadZonesAndSwitchType) {
