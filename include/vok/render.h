@@ -12,16 +12,16 @@ class VOK_API VRender {
   // Loading. The caller owns the result, which is null on any failure.
 
   /// The icon that the shell shows for a file.
-  static HICON LoadIconFromFile(const CString& path);
+  static HICON LoadIconFromFile(CString path);
   /// Keeps no hold on the file, which must not be larger than 256 MiB.
-  static Gdiplus::Image* LoadImageFromFile(const CString& path);
+  static Gdiplus::Image* LoadImageFromFile(CString path);
   /// A copy scaled to the given size, or of the image's own size when both are 0.
-  static Gdiplus::Image* LoadImageFromFileEx(const CString& path, int width, int height);
-  static Gdiplus::Image* LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module);
+  static Gdiplus::Image* LoadImageFromFileEx(CString path, int width, int height);
+  static Gdiplus::Image* LoadImageFromIDResource(UINT id, CString type, HINSTANCE module);
 
   /// Writes a BMP file in the display's colour depth, 24 bits at most. Returns 1, or 0 on any
   /// failure, which leaves an existing file as it was.
-  static int SaveBitmapToFile(HBITMAP bitmap, const CString& path);
+  static int SaveBitmapToFile(HBITMAP bitmap, CString path);
 
   // Bitmaps and DCs. The caller owns what is created.
 
