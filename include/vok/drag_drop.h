@@ -37,7 +37,7 @@ class VOK_API CIDropTarget : public detail::ComObject<IDropTarget> {
   void SetTargetWnd(HWND target) { target_window_ = target; }
 
   /// Narrows `effect` from what the source allows to what a drop would do with these keys held.
-  bool QueryDrop(DWORD key_state, DWORD* effect) const;
+  bool QueryDrop(DWORD key_state, DWORD* effect);
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD key_state, POINTL point,
                                       DWORD* effect) override;

@@ -12,16 +12,16 @@ class VOK_API VRender {
   // Loading. The caller owns the result, which is null on any failure.
 
   /// The icon that the shell shows for a file.
-  static HICON LoadIconFromFile(const CString& path);
+  static HICON LoadIconFromFile(CString path);
   /// Keeps no hold on the file, which must not be larger than 256 MiB.
-  static Gdiplus::Image* LoadImageFromFile(const CString& path);
+  static Gdiplus::Image* LoadImageFromFile(CString path);
   /// A copy scaled to the given size, or of the image's own size when both are 0.
-  static Gdiplus::Image* LoadImageFromFileEx(const CString& path, int width, int height);
-  static Gdiplus::Image* LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module);
+  static Gdiplus::Image* LoadImageFromFileEx(CString path, int width, int height);
+  static Gdiplus::Image* LoadImageFromIDResource(UINT id, CString type, HINSTANCE module);
 
   /// Writes a BMP file in the display's colour depth, 24 bits at most. Returns 1, or 0 on any
   /// failure, which leaves an existing file as it was.
-  static int SaveBitmapToFile(HBITMAP bitmap, const CString& path);
+  static int SaveBitmapToFile(HBITMAP bitmap, CString path);
 
   // Bitmaps and DCs. The caller owns what is created.
 
@@ -29,16 +29,19 @@ class VOK_API VRender {
   static HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
   /// A DIB section with its bottom row first and the bytes blue, green, red, alpha in each pixel.
   static HBITMAP CreateARGB32Bitmap(HDC dc, int width, int height, BYTE** bits);
+  /// Copies with SRCCOPY.
   static int BitBlt(HDC target, int x, int y, int width, int height, HDC source, int source_x,
-                    int source_y, DWORD operation = SRCCOPY);
+                    int source_y);
+  static int BitBlt(HDC target, int x, int y, int width, int height, HDC source, int source_x,
+                    int source_y, DWORD operation);
 
   // Fills and shapes.
 
   /// Turns pure black into 0x000001 and keeps the alpha.
   static void CheckAlphaColor(DWORD& color);
   /// Leaves `color` as the background colour of the DC.
-  static void FillSolidRect(HDC dc, const RECT* rect, COLORREF color);
-  static void FillSolidRect(HDC dc, int x, int y, int width, int height, COLORREF color);
+  static void FillSolidRect(HDC& dc, const RECT* rect, COLORREF color);
+  static void FillSolidRect(HDC& dc, int x, int y, int width, int height, COLORREF color);
   /// Blends a colour over the rectangle.
   static void DrawColor(HDC dc, const RECT& rect, DWORD argb);
   /// The whole gradient has the mean of the two alphas. `steps` matters only on a system without
@@ -46,7 +49,7 @@ class VOK_API VRender {
   static void DrawGradient(HDC dc, const RECT& rect, DWORD argb_from, DWORD argb_to, bool vertical,
                            int steps);
   /// Draws nothing.
-  static void DrawRectangle(HDC dc, const CRect& rect, int, int, int);
+  static void DrawRectangle(HDC& dc, const CRect& rect, int, int, int);
   /// The one-pixel border runs around (x + 1, y + 1, width - 1, height - 1).
   static void DrawRectange(Gdiplus::Graphics& graphics, Gdiplus::REAL x, Gdiplus::REAL y,
                            Gdiplus::REAL width, Gdiplus::REAL height, Gdiplus::Color border,
@@ -80,13 +83,13 @@ class VOK_API VRender {
   // by the same whole number on each line, so the far end may fall a little short of `last`. The
   // result is the alpha of the last row or column, or 255 for an empty rectangle.
 
-  static int DrawVerticalTransition(HDC target, HDC source, const CRect& target_rect,
+  static int DrawVerticalTransition(HDC& target, HDC& source, const CRect& target_rect,
                                     const CRect& source_rect, int first, int last);
-  static int DrawHorizontalTransition(HDC target, HDC source, const CRect& target_rect,
+  static int DrawHorizontalTransition(HDC& target, HDC& source, const CRect& target_rect,
                                       const CRect& source_rect, int first, int last);
   /// Fades out the bottom-right corner along a quarter circle. Only the size of `rect` counts, as
   /// if it lay at the origin of both DCs, and the colour is not used.
-  static void DrawRightBottomTransition(HDC target, HDC source, CRect rect, int radius, COLORREF);
+  static void DrawRightBottomTransition(HDC& target, HDC& source, CRect rect, int radius, COLORREF);
 
   // Text.
 

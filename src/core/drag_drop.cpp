@@ -95,7 +95,7 @@ void CIDropTarget::AddSuportedFormat(const FORMATETC& format) {
   accepted_formats_.push_back(format);
 }
 
-bool CIDropTarget::QueryDrop(DWORD key_state, DWORD* effect) const {
+bool CIDropTarget::QueryDrop(DWORD key_state, DWORD* effect) {
   *effect = dragged_format_ ? ChooseEffect(key_state, *effect) : DROPEFFECT_NONE;
   return *effect != DROPEFFECT_NONE;
 }

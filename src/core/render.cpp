@@ -45,6 +45,11 @@ HBITMAP VRender::CreateARGB32Bitmap(HDC dc, int width, int height, BYTE** bits) 
 }
 
 int VRender::BitBlt(HDC target, int x, int y, int width, int height, HDC source, int source_x,
+                    int source_y) {
+  return BitBlt(target, x, y, width, height, source, source_x, source_y, SRCCOPY);
+}
+
+int VRender::BitBlt(HDC target, int x, int y, int width, int height, HDC source, int source_x,
                     int source_y, DWORD operation) {
   return ::BitBlt(target, x, y, width, height, source, source_x, source_y, operation);
 }
@@ -55,12 +60,12 @@ void VRender::CheckAlphaColor(DWORD& color) {
   }
 }
 
-void VRender::FillSolidRect(HDC dc, const RECT* rect, COLORREF color) {
+void VRender::FillSolidRect(HDC& dc, const RECT* rect, COLORREF color) {
   SetBkColor(dc, color);
   ExtTextOutW(dc, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
 }
 
-void VRender::FillSolidRect(HDC dc, int x, int y, int width, int height, COLORREF color) {
+void VRender::FillSolidRect(HDC& dc, int x, int y, int width, int height, COLORREF color) {
   FillSolidRect(dc, CRect(x, y, x + width, y + height), color);
 }
 
@@ -73,7 +78,7 @@ void VRender::DrawColor(HDC dc, const RECT& rect, DWORD argb) {
   Fill(graphics, rect, color);
 }
 
-void VRender::DrawRectangle(HDC, const CRect&, int, int, int) {}
+void VRender::DrawRectangle(HDC&, const CRect&, int, int, int) {}
 
 void VRender::DrawRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL height,
                            Color border, Color fill) {

@@ -65,17 +65,18 @@ void FillGradient(HDC dc, const CRect& area, Color from, Color to, bool vertical
 
 }  // namespace
 
-int VRender::DrawVerticalTransition(HDC target, HDC source, const CRect& target_rect,
+int VRender::DrawVerticalTransition(HDC& target, HDC& source, const CRect& target_rect,
                                     const CRect& source_rect, int first, int last) {
   return Fade(target, source, target_rect, source_rect.TopLeft(), first, last, true);
 }
 
-int VRender::DrawHorizontalTransition(HDC target, HDC source, const CRect& target_rect,
+int VRender::DrawHorizontalTransition(HDC& target, HDC& source, const CRect& target_rect,
                                       const CRect& source_rect, int first, int last) {
   return Fade(target, source, target_rect, source_rect.TopLeft(), first, last, false);
 }
 
-void VRender::DrawRightBottomTransition(HDC target, HDC source, CRect rect, int radius, COLORREF) {
+void VRender::DrawRightBottomTransition(HDC& target, HDC& source, CRect rect, int radius,
+                                        COLORREF) {
   if (rect.IsRectEmpty()) {
     return;
   }

@@ -65,21 +65,21 @@ constexpr std::pair<int, int> kPieceOrder[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {
 
 }  // namespace
 
-HICON VRender::LoadIconFromFile(const CString& path) {
+HICON VRender::LoadIconFromFile(CString path) {
   if (path.GetLength() >= MAX_PATH) {
     return nullptr;
   }
-  CString writable = path;  // The shell answers with the path of the file that has the icon.
   WORD index = 0;
-  return ExtractAssociatedIconW(nullptr, writable.GetBuffer(MAX_PATH), &index);
+  // The shell answers with the path of the file that has the icon.
+  return ExtractAssociatedIconW(nullptr, path.GetBuffer(MAX_PATH), &index);
 }
 
-Image* VRender::LoadImageFromFile(const CString& path) {
+Image* VRender::LoadImageFromFile(CString path) {
   // Image::FromFile would keep the file open, and nobody could replace a picture that is shown.
   return Decode(LoadFile(path));
 }
 
-Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) {
+Image* VRender::LoadImageFromFileEx(CString path, int width, int height) {
   const detail::UniqueImage image(LoadImageFromFile(path));
   if (!image || width < 0 || height < 0) {
     return nullptr;
@@ -90,11 +90,11 @@ Image* VRender::LoadImageFromFileEx(const CString& path, int width, int height) 
   return LoadedOrNull(image->GetThumbnailImage(width, height, nullptr, nullptr));
 }
 
-Image* VRender::LoadImageFromIDResource(UINT id, const CString& type, HINSTANCE module) {
+Image* VRender::LoadImageFromIDResource(UINT id, CString type, HINSTANCE module) {
   return Decode(ResourceBytes(module, id, type));
 }
 
-int VRender::SaveBitmapToFile(HBITMAP bitmap, const CString& path) {
+int VRender::SaveBitmapToFile(HBITMAP bitmap, CString path) {
   const detail::WindowDC screen;
   const int depth = GetDeviceCaps(screen.get(), PLANES) * GetDeviceCaps(screen.get(), BITSPIXEL);
   const auto content = EncodeBmp(bitmap, depth);

@@ -34,7 +34,7 @@ class DrawingTest : public LeakCheckedTest {
 
   const TempDir folder;
   const detail::Surface canvas{CSize(80, 60)};
-  const HDC dc = canvas.dc();
+  HDC dc = canvas.dc();
   Gdiplus::Graphics graphics{dc};
 };
 

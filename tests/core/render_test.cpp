@@ -12,12 +12,13 @@ constexpr Gdiplus::ARGB kBlue = 0xFF0000FF;
 class RenderTest : public DrawingTest {
  protected:
   // The source of the fades: blue from (40, 30) on, and black elsewhere.
-  RenderTest() { VRender::FillSolidRect(source.dc(), 40, 30, 40, 30, RGB(0, 0, 255)); }
+  RenderTest() { VRender::FillSolidRect(source_dc, 40, 30, 40, 30, RGB(0, 0, 255)); }
 
   int Red(int x, int y) const { return At(x, y) >> 16; }
   int Blue(int x, int y) const { return At(x, y) & 0xFF; }
 
   const detail::Surface source{canvas.size()};
+  HDC source_dc = source.dc();
 };
 
 TEST_F(RenderTest, AlignsItems) {
@@ -55,6 +56,22 @@ TEST_F(RenderTest, Argb32BitmapRunsBottomUp) {
   EXPECT_EQ(At(5, 6), 0xFF0000u);
 }
 
+// Hosts may take the address of each form, so each is an operation of its own.
+TEST_F(RenderTest, BlitsWithAndWithoutARasterOperation) {
+  int (*const copy)(HDC, int, int, int, int, HDC, int, int) = &VRender::BitBlt;
+  int (*const blit)(HDC, int, int, int, int, HDC, int, int, DWORD) = &VRender::BitBlt;
+  void (*const fill)(HDC&, const RECT*, COLORREF) = &VRender::FillSolidRect;
+  EXPECT_TRUE(copy(dc, 0, 0, 4, 4, source_dc, 40, 30));
+  EXPECT_TRUE(blit(dc, 4, 0, 4, 4, source_dc, 40, 30, NOTSRCCOPY));
+  EXPECT_EQ(Blue(3, 3), 255);
+  EXPECT_EQ(Red(3, 3), 0);
+  EXPECT_EQ(Blue(4, 0), 0);
+  EXPECT_EQ(Red(4, 0), 255);
+  const RECT corner{0, 0, 1, 1};
+  fill(dc, &corner, RGB(200, 0, 0));
+  EXPECT_EQ(Red(0, 0), 200);
+}
+
 TEST_F(RenderTest, RectanglesHaveTheirCornersAndBorders) {
   VRender::DrawRoundRectange(graphics, 10, 10, 40, 30, 10, kBlue, 0, kRed);
   EXPECT_EQ(At(30, 10), 0xFF0000u);
@@ -87,19 +104,19 @@ TEST_F(RenderTest, CornerRadiiFromADivisorStayWithinTenOfEachOther) {
 TEST_F(RenderTest, FadesRunLinearlyBetweenTwoTransparencies) {
   const CRect from(40, 30, 80, 60);
   // Steps of a whole 255 / 10.
-  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), {5, 5, 9, 15}, from, 0, 100), 30);
+  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source_dc, {5, 5, 9, 15}, from, 0, 100), 30);
   EXPECT_EQ(Painted(), CRect(5, 5, 9, 15));
   EXPECT_EQ(Blue(8, 5), 255);
   EXPECT_EQ(Blue(8, 10), 130);
 
   Clear();
-  EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source.dc(), {5, 5, 15, 9}, from, 100, 0), 225);
+  EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source_dc, {5, 5, 15, 9}, from, 100, 0), 225);
   EXPECT_EQ(Painted(), CRect(6, 5, 15, 9));
-  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), {5, 5, 9, 15}, from, 50, 50), 127);
+  EXPECT_EQ(VRender::DrawVerticalTransition(dc, source_dc, {5, 5, 9, 15}, from, 50, 50), 127);
 }
 
 TEST_F(RenderTest, CornerFadeFollowsAQuarterCircleAndIgnoresThePosition) {
-  VRender::DrawRightBottomTransition(dc, source.dc(), {7, 7, 67, 57}, 10, 0);
+  VRender::DrawRightBottomTransition(dc, source_dc, {7, 7, 67, 57}, 10, 0);
   EXPECT_EQ(Painted(), CRect(50, 40, 60, 50));
   EXPECT_EQ(Blue(50, 40), 255);
   EXPECT_EQ(Blue(53, 44), 127);
@@ -109,9 +126,9 @@ TEST_F(RenderTest, CornerFadeFollowsAQuarterCircleAndIgnoresThePosition) {
 TEST_F(RenderTest, EmptyRectanglesDrawNothing) {
   for (const CRect empty : {CRect(0, 0, 60, 0), {0, 0, 0, 50}, {60, 50, 45, 35}, {0, 50, 60, 35}}) {
     const CRect from(40, 30, 80, 60);
-    EXPECT_EQ(VRender::DrawVerticalTransition(dc, source.dc(), empty, from, 0, 50), 255);
-    EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source.dc(), empty, from, 0, 50), 255);
-    VRender::DrawRightBottomTransition(dc, source.dc(), empty, 5, 0);
+    EXPECT_EQ(VRender::DrawVerticalTransition(dc, source_dc, empty, from, 0, 50), 255);
+    EXPECT_EQ(VRender::DrawHorizontalTransition(dc, source_dc, empty, from, 0, 50), 255);
+    VRender::DrawRightBottomTransition(dc, source_dc, empty, 5, 0);
     VRender::DrawGradient(dc, empty, kRed, kBlue, true, 64);
     VRender::DrawGradient(dc, empty, 0x80FF0000, kBlue, true, 64);
     EXPECT_EQ(Painted(), CRect());

@@ -4,6 +4,7 @@
 #include <vok/manager.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -130,6 +131,146 @@ TEST_F(ShadowTest, ThePictureFadesOutwardsAndLeavesTheOwnerClear) {
   }
   EXPECT_NEAR(picture.Alpha(0, 150), 25, 1);
   EXPECT_EQ(picture.At(419, 319), 0u);
+}
+
+// The computed shadow drawn the slow way: the region probed pixel by pixel, the outline worn down
+// one pass at a time, and every write that would fall outside the picture left out.
+struct Look {
+  int size;
+  int sharpness;
+  int darkness;
+  CPoint offset;
+  DWORD color;
+};
+
+std::vector<UINT> SlowShadow(HRGN region, CSize owner, const Look& look) {
+  struct Span {
+    int begin;
+    int end;
+  };
+  const int w = owner.cx;
+  const int h = owner.cy;
+  const int s = look.size;
+  const int width = w + 2 * s;
+  const int height = h + 2 * s;
+  std::vector<UINT> bits(static_cast<size_t>(width) * height, 0);
+  const auto put = [&](int x, int y, UINT value, bool only_darker) {
+    if (x >= 0 && x < width && y >= 0 && y < height) {
+      UINT& pixel = bits[static_cast<size_t>(height - 1 - y) * width + x];
+      pixel = only_darker ? std::max(pixel, value) : value;
+    }
+  };
+  const auto shade = [&](double alpha) {
+    const auto byte = static_cast<BYTE>(alpha);
+    return UINT{byte} << 24 | VShadow::PreMultiply(look.color, byte);
+  };
+
+  std::vector<Span> outline(h, Span{w, 0});
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (PtInRegion(region, x, y)) {
+        outline[y].begin = x;
+        for (int last = w - 1; last >= x; --last) {
+          if (PtInRegion(region, last, y)) {
+            outline[y].end = last + 1;
+            break;
+          }
+        }
+        break;
+      }
+    }
+  }
+  std::vector<Span> rows(std::max(h, height) + 2, Span{w, 0});
+  for (int y = 0; y < h; ++y) {
+    if (outline[y].begin < outline[y].end) {
+      rows[std::max(s, 0) + 1 + y] = {outline[y].begin + s, outline[y].end + s};
+    }
+  }
+  for (int pass = 0; pass < look.sharpness - s; ++pass) {
+    const std::vector<Span> before = rows;
+    for (size_t j = 1; j + 1 < rows.size(); ++j) {
+      rows[j] = {std::max({before[j - 1].begin, before[j].begin, before[j + 1].begin}) + 1,
+                 std::min({before[j - 1].end, before[j].end, before[j + 1].end}) - 1};
+    }
+  }
+  const auto row = [&](int r) { return rows[r + 1 + std::max(-s, 0)]; };
+
+  const int k = std::max(s, look.sharpness);
+  const int core = s > look.sharpness ? s - look.sharpness : 0;
+  const auto stamp = [&](int x, int r) {
+    for (int u = 0; u <= 2 * k; ++u) {
+      for (int v = 0; v <= 2 * k; ++v) {
+        const double d = std::sqrt((u - k) * (u - k) + (v - k) * (v - k));
+        const UINT cell = d < core ? shade(look.darkness)
+                          : d <= k ? shade((1 - (d - core) / (look.sharpness + 1)) * look.darkness)
+                                   : 0;
+        put(x - k + v, r - k + u, cell, true);
+      }
+    }
+  };
+  for (int r = k; r < height - k; ++r) {
+    const Span span = row(r);
+    int x = span.begin;
+    for (; x < std::min(std::max(row(r - 1).begin, row(r + 1).begin) + 1, span.end); ++x) {
+      stamp(x, r);
+    }
+    for (x = std::max(x, std::min(row(r - 1).end, row(r + 1).end) - 1); x < span.end; ++x) {
+      stamp(x, r);
+    }
+  }
+
+  const UINT centre = shade(look.darkness);
+  const auto fill = [&](int r, int from, int to, UINT value) {
+    for (int x = from; x < to; ++x) {
+      put(x, r, value, false);
+    }
+  };
+  const int x_offset = look.offset.x;
+  const int y_offset = look.offset.y;
+  const int shift = s - x_offset;
+  for (int r = std::min(k, std::max(s - y_offset, 0));
+       r < std::max(height - k, std::min(h + s - y_offset, h + 2 * s)); ++r) {
+    const int q = r - s + y_offset;
+    const Span span = row(r);
+    if (q < 0 || q >= h) {
+      fill(r, span.begin, span.end, centre);
+      continue;
+    }
+    const int covered_begin = outline[q].begin + shift;
+    const int covered_end = outline[q].end + shift;
+    fill(r, span.begin, std::min(covered_begin, span.end), centre);
+    fill(r, std::max(covered_begin, 0), std::min(covered_end, width), 0);
+    fill(r, std::max(covered_end, span.begin), span.end, centre);
+  }
+  return bits;
+}
+
+TEST_F(ShadowTest, ThePictureIsTheBlurredOutlineOfTheRegion) {
+  const Owner shape({60, 44});
+  const CRect rect = WindowRect(shape);
+  const Look looks[] = {
+      {10, 5, 150, {5, 5}, 0},        {3, 12, 255, {-7, 3}, 0x2040C0}, {20, 0, 200, {0, 0}, 0xFF},
+      {-6, 5, 150, {5, 5}, 0x102030}, {12, 12, 90, {4, -9}, 0},        {1, 35, 150, {35, 35}, 0},
+  };
+  for (const auto make_region : {+[] { return CreateEllipticRgn(0, 0, 60, 44); },
+                                 +[] { return CreateRoundRectRgn(0, 0, 61, 45, 18, 18); }}) {
+    SetWindowRgn(shape, make_region(), FALSE);
+    const detail::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    GetWindowRgn(shape, region.get());
+    for (const Look& look : looks) {
+      SCOPED_TRACE(testing::Message() << "size " << look.size << ", sharpness " << look.sharpness);
+      ASSERT_TRUE(shadow->SetSize(look.size) && shadow->SetSharpness(look.sharpness) &&
+                  shadow->SetDarkness(look.darkness) &&
+                  shadow->SetPosition(look.offset.x, look.offset.y) &&
+                  shadow->SetColor(look.color));
+      const std::vector<UINT> expected = SlowShadow(region.get(), rect.Size(), look);
+      std::vector<UINT> drawn(expected.size(), 0);
+      RECT owner_rect = rect;
+      shadow->MakeShadow(drawn.data(), shape, &owner_rect);
+      EXPECT_EQ(std::ranges::mismatch(drawn, expected).in1 - drawn.begin(),
+                static_cast<std::ptrdiff_t>(drawn.size()));
+    }
+  }
 }
 
 TEST_F(ShadowTest, ThePictureTakesItsShapeFromTheRegion) {

@@ -85,8 +85,9 @@ int CKeyboardTips::OnPaint() {
   if (IsIconic() || !picture) {
     return 1;
   }
-  VRender::FillSolidRect(picture.dc(), client, kBorderColor);
-  VRender::FillSolidRect(picture.dc(), Inset(client, 1), kBackColor);
+  HDC picture_dc = picture.dc();
+  VRender::FillSolidRect(picture_dc, client, kBorderColor);
+  VRender::FillSolidRect(picture_dc, Inset(client, 1), kBackColor);
   if (!lines_[0].IsEmpty()) {
     const auto draw = [&](const CString& text, int top, int bottom, COLORREF color, HFONT font) {
       CRect line(10, top, client.right - 20, bottom);
