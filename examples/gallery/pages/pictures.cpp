@@ -91,7 +91,8 @@ class PicturesPage : public Page {
       auto* picture =
           Skinned(Create<Vok::VPicture>(L"VPicture", kNoId, rect), L"img_sample.png", 1);
       picture->SetAlignment(DT_CENTER);
-      picture->SetCustomRect({0, 0, 38, 24});
+      // The glyph in the middle of the picture, in the proportions of the control.
+      picture->SetCustomRect({8, 13, 41, 35});
       picture->SetShowMode(static_cast<Vok::enumShowMode>(mode), 12);
       if (mode == Vok::SHOW_MODE_MARGINS) {
         picture->SetShowModeMID(35, 35, 11, 11);
