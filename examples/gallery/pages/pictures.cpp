@@ -50,7 +50,7 @@ class PicturesPage : public Page {
       return Create<Vok::VText>(L"VText", kNoId, At(area, 0, y, area.Width(), height), title);
     };
     Skinned(add(0, 26, L"With an icon"), L"img_tool_bolt.png", 1);
-    add(34, 22, L"Hold the Fn key for three seconds")->SetMarkText(L"Fn");
+    add(34, 22, L"Hold the Fn key for three seconds")->SetMarkText(L"Fn", kAccentBright, 0);
     Vok::VText* banner = add(64, 32, L"Centred on a background, with a shadow");
     banner->SetAlignment(DT_CENTER);
     banner->EnableTextBack(TRUE, kAccentDeep);
