@@ -1,5 +1,7 @@
 #include "builder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace gallery {
@@ -96,6 +98,19 @@ Vok::CColorButton* Builder::AddSwatch(UINT id, CRect rect, Gdiplus::ARGB color) 
   auto* swatch = Create<Vok::CColorButton>(L"CColorButton", id, rect);
   swatch->SetColor(Rgb(color));
   return swatch;
+}
+
+void Builder::AddSwatchRow(UINT first_id, CRect area, int pitch, int checked) {
+  constexpr int kMargin = 4;
+  constexpr int kLargest = 28;
+  const int side = std::min(kLargest, pitch - 6);
+  const int count = static_cast<int>(std::size(kSwatches));
+  AddPaper(At(area, 0, 0, 2 * kMargin + (count - 1) * pitch + side, 2 * kMargin + kLargest));
+  for (int i = 0; i < count; ++i) {
+    const int top = kMargin + (kLargest - side) / 2;
+    AddSwatch(first_id + i, At(area, kMargin + i * pitch, top, side, side), kSwatches[i])
+        ->SetCheck(i == checked);
+  }
 }
 
 }  // namespace gallery

@@ -79,6 +79,10 @@ class Builder {
                           const wchar_t* strip = L"btn_push.png");
   Vok::CSwitchButton* AddSwitch(UINT id, Vok::CRect rect);
   Vok::CColorButton* AddSwatch(UINT id, Vok::CRect rect, Gdiplus::ARGB color);
+  /// The kSwatches from `first_id` on, `pitch` apart, on a light ground 36 pixels high at the
+  /// corner of `area`. Their outlines are made for a light ground; on a dark one the checked swatch
+  /// would look the faintest.
+  void AddSwatchRow(UINT first_id, Vok::CRect area, int pitch, int checked);
 
  protected:
   /// For a derived class that learns of its window later.

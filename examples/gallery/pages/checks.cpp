@@ -88,7 +88,11 @@ class ChecksPage : public Page {
     AddRow(L"KeyLayerButton", 48, [&](CRect rect) {
       return CreateInPanel<Vok::KeyLayerButton>(L"KeyLayerButton", kNoId, rect, L"Base");
     });
-    AddRow(L"CColorButton", 28, [&](CRect rect) { return AddSwatch(kNoId, rect, kAccent); });
+    AddRow(L"CColorButton", 28, [&](CRect rect) {
+      // Its outlines are made for a light ground.
+      AddPaper(At(rect, -6, -6, rect.Width() + 12, rect.Height() + 12));
+      return AddSwatch(kNoId, rect, kAccent);
+    });
   }
 
   void AddGroups() {
@@ -115,9 +119,7 @@ class ChecksPage : public Page {
     }
 
     const CRect colors = card(3, L"Backlight");
-    for (int i = 0; i < std::ssize(kSwatches); ++i) {
-      AddSwatch(kFirstSwatchId + i, At(colors, i * 31, 4, 28, 28), kSwatches[i])->SetCheck(i == 0);
-    }
+    AddSwatchRow(kFirstSwatchId, colors, 30, 0);
     preview_ = AddSwatch(kNoId, At(colors, 0, 48, 214, 64), kSwatches[0]);
     preview_->SetVisibleBorder(true);
     preview_->SetRresponse(FALSE);

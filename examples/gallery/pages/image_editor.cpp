@@ -1,6 +1,8 @@
 // ImageView as an editor and as a slide show.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include "page.h"
 
@@ -91,10 +93,9 @@ class ImageEditorPage : public Page {
     AddButton(kGridId, At(area, 540, 0, 100, kControlHeight), L"Grid");
     hint_ = AddCaption(At(area, 0, 456, 640, kCaptionHeight), L"");
     const CRect inks = AddFormRow(At(area, 0, 492, 640, 0), 0, L"Colour");
-    for (int i = 0; i < std::ssize(kSwatches); ++i) {
-      AddSwatch(kFirstInkId + i, At(inks, i * 36, 2, 28, 28), kSwatches[i])
-          ->SetCheck(kSwatches[i] == kWhite);
-    }
+    const auto* white = std::ranges::find(kSwatches, kWhite);
+    AddSwatchRow(kFirstInkId, At(inks, 0, -2, 0, 0), 36,
+                 static_cast<int>(white - std::begin(kSwatches)));
     AddButton(kUndoId, At(area, 0, 548, 100, kControlHeight), L"Undo");
     AddButton(kRevertId, At(area, 108, 548, 100, kControlHeight), L"Revert");
     status_ = AddCaption(At(area, 224, 548, 300, kControlHeight), L"");

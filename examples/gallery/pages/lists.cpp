@@ -87,7 +87,6 @@ class ListsPage : public Page {
     profile_ = add(AddFormRow(area, 1, L""), {L"Office", L"Arena", L"Travel"});
     profile_->SetShowEdit(TRUE);
     profile_->SetEditBKColor(Rgb(kIdle));
-    profile_->SetFontWidth(kCaptionFont);
     AddButton(kRenameId, At(area, 0, 52, 96, kControlHeight), L"Retype");
     add(AddFormRow(area, 2, L"Disabled"), {L"Wired only"})->SetEnabled(FALSE);
   }

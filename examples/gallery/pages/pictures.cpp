@@ -50,7 +50,7 @@ class PicturesPage : public Page {
       return Create<Vok::VText>(L"VText", kNoId, At(area, 0, y, area.Width(), height), title);
     };
     Skinned(add(0, 26, L"With an icon"), L"img_tool_bolt.png", 1);
-    add(34, 22, L"Hold the Fn key for three seconds")->SetMarkText(L"Fn");
+    add(34, 22, L"Hold the Fn key for three seconds")->SetMarkText(L"Fn", kAccentBright, 0);
     Vok::VText* banner = add(64, 32, L"Centred on a background, with a shadow");
     banner->SetAlignment(DT_CENTER);
     banner->EnableTextBack(TRUE, kAccentDeep);
@@ -91,7 +91,8 @@ class PicturesPage : public Page {
       auto* picture =
           Skinned(Create<Vok::VPicture>(L"VPicture", kNoId, rect), L"img_sample.png", 1);
       picture->SetAlignment(DT_CENTER);
-      picture->SetCustomRect({0, 0, 38, 24});
+      // The glyph in the middle of the picture, in the proportions of the control.
+      picture->SetCustomRect({8, 13, 41, 35});
       picture->SetShowMode(static_cast<Vok::enumShowMode>(mode), 12);
       if (mode == Vok::SHOW_MODE_MARGINS) {
         picture->SetShowModeMID(35, 35, 11, 11);

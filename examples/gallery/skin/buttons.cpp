@@ -51,8 +51,10 @@ const SkinFamily kButtonIcons([](Skin& skin) {
   skin.Icon(L"img_tool_bolt.png", glyph::kBolt, 18, kAccentBright);
   skin.Icon(L"img_tool_help.png", glyph::kHelp, 22, kTextMuted);
   skin.Strip(L"btn_download.png", {32, kControlHeight}, kStateCount, [](Canvas& canvas, int state) {
-    constexpr Gdiplus::ARGB kFills[] = {kAccentWash, kAccentDeep, kHover, kIdle};
-    canvas.Box(canvas.Bounds(), kRadius, kFills[state]);
+    // The hover frame also draws the part that is done. Down is framed as on the other buttons.
+    constexpr Gdiplus::ARGB kFills[] = {kAccentWash, kAccentDeep, kAccentWash, kIdle};
+    constexpr Gdiplus::ARGB kBorders[] = {kClear, kClear, kAccent, kClear};
+    canvas.Box(canvas.Bounds(), kRadius, kFills[state], kBorders[state]);
   });
 });
 
