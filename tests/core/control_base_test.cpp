@@ -154,6 +154,12 @@ TEST_F(ControlBaseTest, MissingImageKeepsThePreviousOne) {
   EXPECT_EQ(probe->SetImage(L"no_such_strip.png", 1), 0);
   EXPECT_THAT(window.repaints(), IsEmpty());
   EXPECT_EQ(probe->GetImageSize(), CSize(6, 4));
+  // Resources come from the host's module: the scroll-bar strip of the library is not one of them.
+  EXPECT_EQ(probe->SetImage(102, L"PNG", 1), 0);
+  EXPECT_EQ(probe->GetImageSize(), CSize(6, 4));
+  EXPECT_EQ(probe->SetImage(9001, L"PNG", 2), 1);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{10, 1}));
+  EXPECT_EQ(probe->GetImageSize(), CSize(1, 1));
 
   Probe orphan(nullptr, 20, {});
   EXPECT_EQ(orphan.SetImage(L"base_strip.png", 2), 0);
