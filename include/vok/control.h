@@ -110,7 +110,8 @@ class VOK_API VControl : public VObject {
 
  public:
   virtual void OnPositionChange();
-  /// Invalidates the control's whole rectangle in its window, whatever `rect` is.
+  /// Invalidates the control's whole rectangle in its window, whatever `rect` is; a layered window
+  /// is invalidated whole.
   virtual void InvalidateRect(const RECT* rect, int erase);
 
   // Dispatch: each gives the event to a child or to the control's own hook, and returns non-zero
@@ -142,7 +143,8 @@ class VOK_API VControl : public VObject {
   /// `erase` and `force` the other way round.
   void UpdateControl(int erase, int force);
   void UpdateControl(CRect rect, int force, int erase);
-  /// Asks for a repaint that keeps the cached picture and may renew the animation surface.
+  /// Asks for a repaint that keeps the cached picture. With `stale`, the animation surface counts
+  /// as out of date.
   void UpdateAControl(int stale, int force);
 
   // Place in the tree.

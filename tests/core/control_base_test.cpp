@@ -1,6 +1,8 @@
 #include <vok/basic/area.h>
 #include <vok/panel.h>
 
+#include <cstring>
+
 #include "support/control_test.h"
 #include "support/probe.h"
 
@@ -9,6 +11,27 @@ namespace {
 
 // A host may take the one-argument form by its address.
 const auto kSetVisible = static_cast<void (VControl::*)(int)>(&VControl::SetVisible);
+
+/// A probe that lets a test see its cached surfaces and its own children.
+struct OpenProbe : Probe {
+  using Probe::animation_valid_;
+  using Probe::children_;
+  using Probe::HoverChild;
+  using Probe::picture_;
+  using Probe::Probe;
+
+  static OpenProbe* AddTo(VControl& parent, UINT id, CRect rect, int visible = 1) {
+    auto* child = new OpenProbe(&parent, id, rect, visible);
+    child->SetManager(parent.GetManager());
+    parent.GetControls()->push_back(child);
+    return child;
+  }
+  int OnControlTimer() override {
+    Probe::OnControlTimer();
+    return timer_answer;
+  }
+  int timer_answer = 0;
+};
 
 class ControlBaseTest : public ControlTest {
  protected:
@@ -24,7 +47,7 @@ class ControlBaseTest : public ControlTest {
   }
 
   PaintManager& manager = window.manager();
-  Probe* probe = window.Add<Probe>(10, {10, 10, 50, 50});
+  OpenProbe* probe = window.Add<OpenProbe>(10, {10, 10, 50, 50});
 };
 
 TEST_F(ControlBaseTest, SettersAskForARepaintOnlyForAChangeThatCanBeSeen) {
@@ -48,6 +71,61 @@ TEST_F(ControlBaseTest, SettersAskForARepaintOnlyForAChangeThatCanBeSeen) {
   probe->SetEnabled(1);
   probe->SetEnabled(1);
   EXPECT_THAT(window.repaints(), ElementsAre(Repainted{10, 1}));
+}
+
+TEST_F(ControlBaseTest, RepaintRequestsTakeEraseAndForceInTheirOwnOrder) {
+  auto* control = window.Add<OpenProbe>(20, {60, 10, 90, 40});
+  PaintAndForget();
+  control->UpdateControl(CRect(60, 10, 70, 20), 1, 0);
+  control->UpdateControl(0, 0);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{20, 0}, Repainted{20, 0}));
+  control->UpdateAControl(1, 0);
+  EXPECT_EQ(control->animation_valid_, 0);
+  control->UpdateAControl(0, 0);
+  EXPECT_EQ(control->animation_valid_, 1);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{20, 0}, Repainted{20, 0}));
+  EXPECT_TRUE(control->GetUpdate());
+
+  control->SetVisible(0, 0);
+  control->UpdateControl(1, 0);
+  control->UpdateAControl(1, 0);
+  EXPECT_THAT(window.repaints(), IsEmpty());
+  EXPECT_EQ(control->animation_valid_, 1);
+  control->UpdateControl(1, 1);
+  control->UpdateControl(CRect(60, 10, 70, 20), 0, 1);
+  control->UpdateAControl(1, 1);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{20, 1}, Repainted{20, 0}));
+  EXPECT_EQ(control->animation_valid_, 0);
+}
+
+TEST_F(ControlBaseTest, CachedPictureKeepsItsBitmapUntilTheSizeChanges) {
+  auto* control = window.Add<OpenProbe>(20, {60, 10, 90, 40});
+  const auto bitmap = [&] { return GetCurrentObject(control->picture_.dc(), OBJ_BITMAP); };
+  window.Paint();
+  const HGDIOBJ first = bitmap();
+  control->SetColor(0xFF00FF00);
+  window.Paint();
+  EXPECT_EQ(bitmap(), first);
+  EXPECT_EQ(window.Pixel({70, 20}), 0xFF00FF00);
+  control->SetRect(60, 10, 50, 50);
+  window.Paint();
+  EXPECT_NE(bitmap(), first);
+  EXPECT_EQ(control->picture_.size(), CSize(50, 50));
+}
+
+TEST_F(ControlBaseTest, InvalidateRectCoversTheControlOrAWholeLayeredWindow) {
+  TestWindow layered(kLayered);
+  for (TestWindow* host : {&window, &layered}) {
+    auto* control = host->Add<OpenProbe>(20, {60, 10, 90, 40});
+    host->Paint();
+    const CRect narrow(60, 10, 65, 15);
+    control->InvalidateRect(&narrow, 0);
+    CRect invalid;
+    GetUpdateRect(host->hwnd(), &invalid, FALSE);
+    CRect client;
+    GetClientRect(host->hwnd(), &client);
+    EXPECT_EQ(invalid, host == &layered ? client : control->GetRect());
+  }
 }
 
 TEST_F(ControlBaseTest, TextSettersRepaintAsTheirKindAsks) {
@@ -76,6 +154,12 @@ TEST_F(ControlBaseTest, MissingImageKeepsThePreviousOne) {
   EXPECT_EQ(probe->SetImage(L"no_such_strip.png", 1), 0);
   EXPECT_THAT(window.repaints(), IsEmpty());
   EXPECT_EQ(probe->GetImageSize(), CSize(6, 4));
+  // Resources come from the host's module: the scroll-bar strip of the library is not one of them.
+  EXPECT_EQ(probe->SetImage(102, L"PNG", 1), 0);
+  EXPECT_EQ(probe->GetImageSize(), CSize(6, 4));
+  EXPECT_EQ(probe->SetImage(9001, L"PNG", 2), 1);
+  EXPECT_THAT(window.repaints(), ElementsAre(Repainted{10, 1}));
+  EXPECT_EQ(probe->GetImageSize(), CSize(1, 1));
 
   Probe orphan(nullptr, 20, {});
   EXPECT_EQ(orphan.SetImage(L"base_strip.png", 2), 0);
@@ -164,6 +248,56 @@ TEST_F(ControlBaseTest, RemovingTheFocusControlLeavesTheWindowWithoutOne) {
   EXPECT_EQ(window.GetControl(10), nullptr);
 }
 
+TEST_F(ControlBaseTest, NestedWheelStopsAtTheHoverChildWhileTicksReachEveryChild) {
+  OpenProbe* hover = OpenProbe::AddTo(*probe, 20, {15, 15, 30, 30});
+  OpenProbe* later = OpenProbe::AddTo(*probe, 21, {35, 35, 45, 45});
+  OpenProbe* hidden = OpenProbe::AddTo(*probe, 22, {}, 0);
+  OpenProbe* idle = OpenProbe::AddTo(*probe, 23, {});
+  EXPECT_EQ(probe->OnMouseMove(0, {20, 20}), 1);
+  EXPECT_EQ(probe->HoverChild(), hover);
+
+  hover->answer = 0;
+  EXPECT_EQ(probe->OnScroll(1, 1, {20, 20}), 0);
+  EXPECT_THAT(hover->calls(), ElementsAre("wheel down"));
+  EXPECT_THAT(probe->calls(), IsEmpty());
+  probe->answer = 0;
+  EXPECT_EQ(probe->OnScroll(1, 0, {40, 40}), 1);
+  EXPECT_THAT(probe->calls(), ElementsAre("wheel up"));
+  EXPECT_THAT(later->calls(), ElementsAre("wheel up"));
+
+  // Leaving the hover child still counts as taken, once.
+  EXPECT_EQ(probe->OnMouseMove(0, {300, 300}), 1);
+  EXPECT_EQ(probe->HoverChild(), nullptr);
+  EXPECT_EQ(probe->OnMouseMove(0, {301, 300}), 0);
+
+  for (OpenProbe* child : {hover, later, hidden}) {
+    child->SetRunTimer(1);
+  }
+  hover->timer_answer = 1;
+  EXPECT_EQ(probe->OnTimer(), 1);
+  EXPECT_EQ(probe->ticks, 1);
+  EXPECT_EQ(hover->ticks, 1);
+  EXPECT_EQ(later->ticks, 1);
+  EXPECT_EQ(hidden->ticks, 0);
+  EXPECT_EQ(idle->ticks, 0);
+}
+
+TEST_F(ControlBaseTest, SearchIsDepthFirstAndRemovalSeesOnlyTheControlList) {
+  Probe* first = Probe::AddTo(*probe, 20, {});
+  Probe* deep = Probe::AddTo(*first, 30, {});
+  Probe::AddTo(*probe, 30, {});
+  auto* area = new Probe(probe, 40, {});
+  probe->children_.areas.Append(area);
+  Probe::AddTo(*area, 41, {});
+  EXPECT_EQ(probe->GetControl(30), deep);
+  EXPECT_EQ(probe->GetControl(40), area);
+  EXPECT_NE(probe->GetControl(41), nullptr);
+  EXPECT_EQ(probe->RemoveControl(deep), 0);
+  EXPECT_EQ(probe->RemoveControl(area), 0);
+  EXPECT_EQ(probe->GetControl(30), deep);
+  EXPECT_EQ(probe->GetControl(40), area);
+}
+
 TEST_F(ControlBaseTest, ParentsDecideVisibility) {
   auto* panel = window.Add<VPanel>(11, {100, 100, 200, 200});
   Probe* nested = Probe::AddTo(*panel, 20, {110, 110, 120, 120});
@@ -174,6 +308,75 @@ TEST_F(ControlBaseTest, ParentsDecideVisibility) {
   panel->SetVisible(0);
   EXPECT_FALSE(nested->IsParentVisible());
   EXPECT_TRUE(panel->IsParentVisible());
+}
+
+/// The vtable index of a virtual: its member pointer holds one more than the byte offset.
+template <class Member>
+int SlotOf(Member member) {
+  static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t));
+  std::ptrdiff_t words[2];
+  std::memcpy(words, &member, sizeof(words));
+  constexpr auto kEntry = static_cast<std::ptrdiff_t>(sizeof(void*));
+  return words[0] % kEntry == 1 ? static_cast<int>(words[0] / kEntry) : -1;
+}
+
+/// Hosts built against an earlier vok.dll call these virtuals by their place.
+struct SlotOrder : VControlFont {
+  static std::vector<int> Slots() {
+    return {
+        SlotOf(&VObject::IsClass),
+        SlotOf(&VObject::GetClassNameW),
+        SlotOf(&VObject::GetObjectClass),
+        SlotOf(&VObject::BaseObjectClassName),
+        SlotOf(&VObject::OnBaseMessage),
+        SlotOf(&VObject::OnControlUpdate),
+        SlotOf(&SlotOrder::InitControl),
+        SlotOf(&SlotOrder::IsDragDrop),
+        SlotOf(&SlotOrder::PtInRect),
+        SlotOf(&SlotOrder::DrawControl),
+        SlotOf(&SlotOrder::DrawSubControls),
+        SlotOf(&SlotOrder::IsDraw),
+        SlotOf(&SlotOrder::SetUpdate),
+        SlotOf(&SlotOrder::SetControlFocus),
+        SlotOf(&SlotOrder::InitUI),
+        SlotOf(&SlotOrder::OnMousePointChange),
+        SlotOf(&SlotOrder::OnCheckMouseResponse),
+        SlotOf(&SlotOrder::OnWindowMessage),
+        SlotOf(&SlotOrder::OnMessage),
+        SlotOf(&SlotOrder::SetControlRect),
+        SlotOf(&SlotOrder::SetControlVisible),
+        SlotOf(&SlotOrder::SetControlWndVisible),
+        SlotOf(&SlotOrder::SetControlEnabled),
+        SlotOf(&SlotOrder::OnControlTimer),
+        SlotOf(&SlotOrder::GetControlDropBitmap),
+        SlotOf(&SlotOrder::OnControlMouseMove),
+        SlotOf(&SlotOrder::OnControlSetCursor),
+        SlotOf(&SlotOrder::OnControlLButtonDown),
+        SlotOf(&SlotOrder::OnControlLButtonUp),
+        SlotOf(&SlotOrder::OnControlLButtonDblClk),
+        SlotOf(&SlotOrder::OnControlScroll),
+        SlotOf(&SlotOrder::OnControlRButtonDown),
+        SlotOf(&SlotOrder::OnControlRButtonUp),
+        SlotOf(&SlotOrder::OnControlRButtonDblClk),
+        SlotOf(&SlotOrder::OnControlKeyDown),
+        SlotOf(&SlotOrder::OnPositionChange),
+        SlotOf(&SlotOrder::InvalidateRect),
+        SlotOf(&SlotOrder::SetTextFont),
+        SlotOf(&SlotOrder::SetTextColor),
+        SlotOf(static_cast<int (VControlFont::*)(UINT, CString, int)>(&SlotOrder::SetImage)),
+        SlotOf(static_cast<int (VControlFont::*)(LPCWSTR, int)>(&SlotOrder::SetImage)),
+        SlotOf(&SlotOrder::SetControlTitle),
+        SlotOf(&SlotOrder::GetControlTitle),
+    };
+  }
+};
+
+TEST(ControlLayoutTest, VirtualsFollowTheDestructorInTheirFixedOrder) {
+  // The destructor takes the first two entries: one destroys, the other also frees.
+  const std::vector<int> slots = SlotOrder::Slots();
+  for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+    EXPECT_EQ(slots[index], index + 2) << "virtual number " << index + 1;
+  }
 }
 
 TEST_F(ControlBaseTest, ClassNamesCompareExactly) {
