@@ -21,8 +21,8 @@ class VOK_API VProgress : public VControlFont {
   bool SetForeGroundImage(CString file);
   bool SetForeGroundImage(UINT resource_id);
 
-  /// Cuts the value to the maximum, and returns the progress. A negative value is ignored, and so
-  /// is any while the bar is disabled.
+  /// Cuts the value to the maximum, and returns the progress. A negative value is ignored. A
+  /// disabled bar takes the value as it is, but draws no more than full.
   int SetProgress(int progress);
   int GetProgress() const { return progress_; }
   /// A running bar climbs by one every third tick and starts again instead of showing the maximum.

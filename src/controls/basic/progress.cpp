@@ -67,8 +67,10 @@ bool VProgress::TakeBarImage(detail::ImageStrip& slot, const ImgResInfo* record)
 }
 
 int VProgress::SetProgress(int progress) {
-  progress = std::min(progress, GetMaxProgress());
-  if (enabled_ && progress >= 0 && progress_.exchange(progress) != progress) {
+  if (enabled_) {
+    progress = std::min(progress, GetMaxProgress());
+  }
+  if (progress >= 0 && progress_.exchange(progress) != progress) {
     Repaint();
   }
   return progress_;

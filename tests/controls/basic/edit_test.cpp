@@ -53,6 +53,34 @@ TEST_P(EditTest, PressOpensASystemEditOverTheTextWithTheCaretAtTheEnd) {
   EXPECT_THAT(window.notifications(), IsEmpty());
 }
 
+TEST_P(EditTest, EditWindowTakesTheAlignmentAndTheOptionsOfItsField) {
+  constexpr DWORD kEditStyles =
+      ES_CENTER | ES_RIGHT | ES_MULTILINE | ES_PASSWORD | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
+  const struct {
+    UINT alignment;
+    int multi_line;
+    int password;
+    DWORD style;
+  } kCases[] = {
+      {DT_LEFT, 0, 0, ES_AUTOHSCROLL},
+      {DT_CENTER, 0, 1, ES_CENTER | ES_AUTOHSCROLL | ES_PASSWORD},
+      {DT_RIGHT, 1, 0, ES_RIGHT | ES_MULTILINE | ES_AUTOVSCROLL},
+  };
+  CRect place(10, 60, 210, 90);
+  for (const auto& [alignment, multi_line, password, style] : kCases) {
+    auto* field = window.Add<VEdit>(kId + 1, place, L"", 1, 1);
+    field->SetAlignment(alignment);
+    field->EnableMultLine(multi_line);
+    field->EnablePassWord(password);
+    mouse.Click(place.CenterPoint());
+    const HWND child = field->GetEditHwnd();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(GetWindowLongW(child, GWL_STYLE) & kEditStyles, style) << alignment;
+    EXPECT_EQ(SendMessageW(child, EM_GETMARGINS, 0, 0), 0);
+    place.OffsetRect(0, 40);
+  }
+}
+
 TEST_P(EditTest, TextBandFollowsTheFontSizeUnlessTheFieldHasSeveralLines) {
   const struct {
     int font_size;

@@ -48,8 +48,16 @@ TEST_F(ProgressTest, ValueStaysInRangeAndExtremeMaximaDrawSoundly) {
   bar->SetProgress(INT_MAX / 2 + 1);
   EXPECT_EQ(Filled(38, kBuiltInFill), 100);
   bar->SetEnabled(0);
-  EXPECT_NE(bar->SetProgress(1), 1);
   EXPECT_EQ(bar->SetRun(1, 1), 0);
+}
+
+TEST_F(ProgressTest, DisabledBarTakesAValueWithoutCuttingIt) {
+  bar->SetEnabled(0);
+  EXPECT_EQ(bar->SetProgress(30), 30);
+  EXPECT_EQ(Filled(38, kBuiltInFill), 60);
+  EXPECT_EQ(bar->SetProgress(150), 150);
+  EXPECT_EQ(Filled(38, kBuiltInFill), 200);
+  EXPECT_EQ(bar->SetProgress(-1), 150);
 }
 
 TEST_F(ProgressTest, CaptionIsCentredAtTheTopAndHasAPercentSignOnlyOutOfAHundred) {

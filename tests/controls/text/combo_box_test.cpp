@@ -194,6 +194,16 @@ TEST_P(ComboBoxTest, FaceShowsTheFrameOfItsState) {
   EXPECT_EQ(DropDown(), nullptr);
 }
 
+TEST_P(ComboBoxTest, SecondKindCentresItsArrowInTheRightStrip) {
+  constexpr Gdiplus::ARGB kArrow = 0xFFFF0000;
+  WriteSkinStrip(L"combo_arrow.png", {10, 10}, {kArrow, kArrow, kArrow, kArrow});
+  auto* combo = AddCombo<VComboBox2>(0);
+  combo->SetImage(L"combo_arrow.png", 4);
+  const CRect arrow(195, 20, 205, 30);  // In the 20 pixels at the right, and halfway down.
+  EXPECT_EQ(window.Capture().Count(arrow, kArrow), 100);
+  EXPECT_EQ(window.Capture().Count(kRect, kArrow), 100);
+}
+
 TEST_P(ComboBoxTest, ColorComboIsAButtonThatIsStruckOutWhenDisabled) {
   constexpr Gdiplus::ARGB kBlue = 0xFF0000FF;
   const CRect inside(12, 12, 208, 38);
