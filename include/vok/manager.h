@@ -29,13 +29,13 @@ class VOK_API Manager {
   static int PreTranslateMessage(MSG* message);
 
   /// `size` is in pixels.
-  static void SetFont(const CString& face, int size);
-  static void SetFontName(const CString& face);
+  static void SetFont(CString face, int size);
+  static void SetFontName(CString face);
   static CString GetFontName();
   static int GetFontWidth();
 
   /// The name goes into that of the image editor's work folder.
-  static void SetDeviceName(const CString& name);
+  static void SetDeviceName(CString name);
   static CString GetDeviceName();
 
   static void SetNormalColor(Gdiplus::Color color);

@@ -66,12 +66,12 @@ int Manager::PreTranslateMessage(MSG*) {
   return GetAsyncKeyState(VK_MENU) && GetAsyncKeyState(VK_F4);
 }
 
-void Manager::SetFont(const CString& face, int size) {
+void Manager::SetFont(CString face, int size) {
   m_fontname = face;
   m_fontwidth = size;
 }
 
-void Manager::SetFontName(const CString& face) {
+void Manager::SetFontName(CString face) {
   m_fontname = face;
 }
 
@@ -83,7 +83,7 @@ int Manager::GetFontWidth() {
   return m_fontwidth;
 }
 
-void Manager::SetDeviceName(const CString& name) {
+void Manager::SetDeviceName(CString name) {
   m_dev_name = name;
 }
 

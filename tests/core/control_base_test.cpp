@@ -405,6 +405,13 @@ TEST_F(ControlBaseTest, FactoryListsAndNames) {
     EXPECT_EQ(manager.CreateControl(kControlList, &window, name, 33, rect, L"", 1, 1), nullptr);
   }
   EXPECT_EQ(manager.GetControls()->size(), 2u);
+
+  // Controls are searched before areas, and removing looks among the controls only.
+  VControl* twin = manager.CreateControl(kControlList, &window, L"CArea", 30, rect, L"", 1, 1);
+  EXPECT_EQ(manager.GetControl(30), twin);
+  manager.RemoveControl(area);
+  manager.RemoveControl(twin);
+  EXPECT_EQ(manager.GetControl(30), area);
 }
 
 TEST_F(ControlBaseTest, ManagerAnswersSizeLimitsAndReflectsChildMessages) {

@@ -190,6 +190,16 @@ TEST_F(InputTest, TooltipCarriesTheTextOfTheControlUnderThePointer) {
   mouse.Move({20, 20});
   EXPECT_EQ(text(), L"Actuation point");
   EXPECT_EQ(manager.GetTooltipCtrlID(), 10);
+  const HWND tooltip = manager.GetToolTipWnd();
+  wchar_t class_name[32] = L"";
+  GetClassNameW(tooltip, class_name, 32);
+  EXPECT_STREQ(class_name, L"tooltips_class32");
+  EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window.hwnd());
+  EXPECT_TRUE(GetWindowLongW(tooltip, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetWindowLongW(tooltip, GWL_STYLE) & (TTS_ALWAYSTIP | TTS_NOPREFIX),
+            TTS_ALWAYSTIP | TTS_NOPREFIX);
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 256);
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTIPBKCOLOR, 0, 0), 0xF5F5F5);
   mouse.Move({400, 400});
   EXPECT_EQ(text(), L"");
   EXPECT_EQ(manager.GetTooltipCtrlID(), 0);

@@ -16,11 +16,16 @@ TEST(ManagerTest, SettingsStartAtTheirDefaultsAndAreTheExportedMembers) {
 
   const CString face = Manager::m_fontname;
   const Gdiplus::Color hover = Manager::m_hover_color;
-  Manager::SetFont(L"Tahoma", 18);
+  // A host may keep the setters as pointers to functions of the documented types.
+  void (*const set_font)(CString, int) = &Manager::SetFont;
+  void (*const set_device_name)(CString) = &Manager::SetDeviceName;
+  set_font(L"Tahoma", 18);
+  set_device_name(L"Pad");
   Manager::SetHoverColor(0xFF010203);
   EXPECT_EQ(std::exchange(Manager::m_fontname, face), L"Tahoma");
   EXPECT_EQ(std::exchange(Manager::m_fontwidth, 14), 18);
   EXPECT_EQ(std::exchange(Manager::m_hover_color, hover).GetValue(), 0xFF010203);
+  EXPECT_EQ(std::exchange(Manager::m_dev_name, L"Device Driver"), L"Pad");
   EXPECT_EQ(Manager::GetFontName(), face);
   EXPECT_EQ(Manager::GetDownColor().GetValue(), 0xFF3F4440);
 }

@@ -15,17 +15,18 @@ Names Split(const std::string& words) {
   return {std::istream_iterator<std::string>(in), {}};
 }
 
-// These two lists are the names that both factories know.
-const std::string kMayBeDisabled =
+// These two lists are the names that both factories know. Those of the first come out disabled
+// when asked to (VText always is); the text fields, like the rest, take no such request.
+const std::string kDisabledOnRequest =
     " VPicture CPhotoFrame CSliderPicture CGifPicture VProgress VSlider VLevelCtrl VButton"
     " CImageButton CTextButton CCheckButton CRadioButton CSelectButton CColorButton VSpinButton"
-    " CSpinButton CSwitchButton CIconButton CTimerButton CHelpButton VEdit VRichEdit VEditEx"
-    " VComboBox VTabCtrl VText";
+    " CSwitchButton CIconButton CTimerButton CHelpButton VEdit VComboBox VTabCtrl VText";
 const std::string kAlwaysEnabled =
     " CArea VTabLayout VListBox VPalette CColorPalette CColorSelect CirclePalette MenuItem"
     " KeyboardCtrl CDeviceCtrl BatteryCtrl KeyFuncType KeyMenuFuncType KeyDKSCtrl KeyStrokeCtrl"
     " TachyonCtrl KeyFuncCtrl KeyFuncValue KeyDKSList KeyMTCtrl KeySOCDCtrl CRoundArea ProfileList"
-    " VImageButton VComboBox2 KeyTypeTab KeyValueList KeyboardTestCtrl";
+    " VImageButton VComboBox2 KeyTypeTab KeyValueList KeyboardTestCtrl VRichEdit VEditEx"
+    " CSpinButton";
 const std::string kWindowOnly = " CComboBoxList TextCheckButton CTextArea KeyFuncControl2";
 const std::string kPanelOnly =
     " KeyFuncControl CRecordList CDeviceList UpgradeButton DownloadButton KeyLayerButton ImageView"
@@ -52,7 +53,7 @@ class FactoryTest : public ControlTest {
       EXPECT_EQ(control->GetManager(), &window.manager());
       EXPECT_EQ(parent.GetControls()->back(), control);
       EXPECT_FALSE(control->IsVisible());
-      EXPECT_TRUE(control->IsEnabled() || Split(kMayBeDisabled).contains(kind.name));
+      EXPECT_EQ(control->IsEnabled() != 0, !Split(kDisabledOnRequest).contains(kind.name));
     }
     return made;
   }
@@ -60,13 +61,13 @@ class FactoryTest : public ControlTest {
 
 TEST_F(FactoryTest, WindowMakesExactlyItsNames) {
   const Names made = NamesMadeBy(window);
-  EXPECT_EQ(made, Split(kMayBeDisabled + kAlwaysEnabled + kWindowOnly));
+  EXPECT_EQ(made, Split(kDisabledOnRequest + kAlwaysEnabled + kWindowOnly));
   EXPECT_EQ(made.size(), 58u);
 }
 
 TEST_F(FactoryTest, PanelMakesExactlyItsNames) {
   const Names made = NamesMadeBy(*window.Add<VPanel>(10, {0, 0, 400, 400}));
-  EXPECT_EQ(made, Split(kMayBeDisabled + kAlwaysEnabled + kPanelOnly));
+  EXPECT_EQ(made, Split(kDisabledOnRequest + kAlwaysEnabled + kPanelOnly));
   EXPECT_EQ(made.size(), 66u);
 }
 
