@@ -133,6 +133,17 @@ TEST_F(PanelTest, MakesChildrenPassesTheirNotificationsOnAndDisablesThem) {
   EXPECT_FALSE(button->IsEnabled());
 }
 
+TEST_F(PanelTest, TakesNoKeyOfItsOwnEvenWithAHotkey) {
+  struct Hotkeyed : VPanel {
+    Hotkeyed(VObject* parent, UINT id, CRect rect, int visible)
+        : VPanel(parent, id, rect, visible) {
+      hotkey_ = 'S';
+    }
+  };
+  auto* hotkeyed = window.Add<Hotkeyed>(20, kRect);
+  EXPECT_EQ(hotkeyed->OnKeyDown('S', 1, 0), 0);
+}
+
 TEST_F(PanelTest, GoesOnWithoutItsBars) {
   panel->RemoveAllControl();
   Probe* child = Probe::AddTo(*panel, 20, {10, 10, 300, 300});
