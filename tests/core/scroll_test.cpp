@@ -122,6 +122,25 @@ TEST_F(PanelTest, BarAppearsForTallContentAndShiftsThePointForAllButItself) {
   EXPECT_EQ(bar->GetScrollCurrentPos(), 0);
 }
 
+TEST_F(PanelTest, WideContentShowsTheLowerBarAndIsLeftToADerivedPanelToDraw) {
+  Probe* wide = Probe::AddTo(*panel, 20, {10, 20, 400, 60});
+  panel->SetRect(kRect);
+  CScrollHorizontal* lower = panel->GetScrollHorizontal();
+  EXPECT_TRUE(lower->IsVisible());
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_EQ(lower->GetScrollMaxRange(), 390);
+
+  lower->SetScrollCurrentPos(195);
+  window.Paint();
+  EXPECT_EQ(wide->renders, 0);
+  mouse.Press({50, 30});
+  EXPECT_EQ(wide->last_point, CPoint(145, 30));
+  mouse.Release({50, 30});
+  mouse.Drag({150, 207}, {300, 207});
+  EXPECT_THAT(window.notifications(),
+              ElementsAre(Notified(kHorizontalScrollId, NOTIFY_POS_CHANGING, 390)));
+}
+
 TEST_F(PanelTest, MakesChildrenPassesTheirNotificationsOnAndDisablesThem) {
   EXPECT_EQ(panel->CreateControl(L"vbutton", 20, {}, L"", 1, 1), nullptr);
   EXPECT_EQ(panel->CreateControl(nullptr, 20, {}, L"", 1, 1), nullptr);
