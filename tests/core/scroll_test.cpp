@@ -1,3 +1,4 @@
+#include <vok/manager.h>
 #include <vok/panel.h>
 
 #include "core/scroll_geometry.h"
@@ -19,6 +20,9 @@ class ScrollBarTest : public ControlTest {
   int ThumbPixels(int top, int bottom) {
     return window.Capture().Count({22, top, 23, bottom}, kThumb);
   }
+  int TrackPixels(int top, int bottom) {
+    return window.Capture().Count({22, top, 23, bottom}, Manager::GetNormalColor().GetValue());
+  }
 };
 
 TEST_F(ScrollBarTest, ThumbHasItsLengthAndStaysOnTheTrack) {
@@ -32,6 +36,7 @@ TEST_F(ScrollBarTest, ThumbHasItsLengthAndStaysOnTheTrack) {
     CScrollVertical* bar = AddBar(length, range);
     EXPECT_EQ(ThumbPixels(10, 10 + thumb), thumb);
     EXPECT_EQ(ThumbPixels(0, 400), thumb);
+    EXPECT_EQ(TrackPixels(10 + thumb, 10 + length), thumb ? length - thumb : 0);
     mouse.Drag({22, 10}, {22, 400});
     bar->SetScrollCurrentPos(INT_MAX);
     bar->UpdateControl(1, 0);
