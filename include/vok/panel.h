@@ -52,6 +52,8 @@ class VOK_API VPanel : public VControlFont {
  protected:
   void DrawControl(HDC& dc, CRect paint) override;
   int OnControlScroll(int bar, UINT down, CPoint point) override;
+  /// A panel takes no key itself, not even a hotkey: only its children do.
+  int OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) override;
   virtual int OnControlKeyUp(UINT key, UINT repeat, UINT modifiers);
 
   /// Stores the rectangle and puts the bars along its edges.

@@ -42,8 +42,8 @@ class VOK_API VWindow {
   int RegisterSuperClass();
 
   /// Returns the new window, the existing one if there is one already, or null.
-  HWND Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRect rect,
-              HMENU menu = nullptr);
+  HWND Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRect rect, HMENU menu);
+  HWND Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRect rect);
   HWND Create(HWND parent, CRect rect);
   HWND Create(HWND parent);
 

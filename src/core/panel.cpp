@@ -93,6 +93,10 @@ int VPanel::DrawSubControls(HDC& dc, CRect paint) {
   return IsScrolled() ? 1 : VControlFont::DrawSubControls(dc, paint);
 }
 
+int VPanel::OnControlKeyDown(UINT, UINT, UINT) {
+  return 0;
+}
+
 int VPanel::OnControlKeyUp(UINT, UINT, UINT) {
   return 0;
 }

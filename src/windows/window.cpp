@@ -81,6 +81,10 @@ HWND VWindow::Create(HWND parent, CRect rect) {
   return Create(parent, kDefaultName, kDefaultStyle, 0, rect);
 }
 
+HWND VWindow::Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRect rect) {
+  return Create(parent, name, style, ex_style, rect, nullptr);
+}
+
 HWND VWindow::Create(HWND parent, LPCWSTR name, DWORD style, DWORD ex_style, CRect rect,
                      HMENU menu) {
   if (HasWindow()) {

@@ -22,7 +22,10 @@ class Card : public VControl {
     SetDragDrop(TRUE);
   }
 
+  int moves = 0;
+
  protected:
+  int OnControlMouseMove(UINT, CPoint) override { return ++moves; }
   void DrawControl(HDC& dc, CRect /*paint*/) override {
     PaintCached(dc, [](Gdiplus::Graphics& g, CRect /*face*/) { g.Clear(kOrange); });
   }
@@ -124,6 +127,19 @@ TEST_F(DragTest, CarriesAControlsPictureToTheDropPoint) {
     EXPECT_EQ(picture.size(), CSize(30, 20));
     EXPECT_EQ(picture.CountOtherThan({0, 0, 30, 20}, kOrange), 0);
   }
+}
+
+TEST_F(DragTest, AJumpAlongBothAxesOnlyMovesThePointThatTheNextMoveIsMeasuredFrom) {
+  Mouse mouse(window->hwnd());
+  mouse.Press(kOnCard);
+  const int before = card->moves;
+  for (const CPoint point : {CPoint(3, 3), CPoint(60, 50), CPoint(57, 47), CPoint(90, 10)}) {
+    mouse.Move(point);
+  }
+  EXPECT_EQ(card->moves, before + 4);
+  mouse.Move({91, 30});  // Within 2 pixels along one axis: the drag starts and takes the move.
+  EXPECT_EQ(card->moves, before + 4);
+  mouse.Release({91, 30});
 }
 
 TEST_F(DragTest, OnlyAnEnabledSourceStartsADrag) {

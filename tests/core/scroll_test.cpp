@@ -1,3 +1,4 @@
+#include <vok/manager.h>
 #include <vok/panel.h>
 
 #include "core/scroll_geometry.h"
@@ -19,6 +20,9 @@ class ScrollBarTest : public ControlTest {
   int ThumbPixels(int top, int bottom) {
     return window.Capture().Count({22, top, 23, bottom}, kThumb);
   }
+  int TrackPixels(int top, int bottom) {
+    return window.Capture().Count({22, top, 23, bottom}, Manager::GetNormalColor().GetValue());
+  }
 };
 
 TEST_F(ScrollBarTest, ThumbHasItsLengthAndStaysOnTheTrack) {
@@ -32,6 +36,7 @@ TEST_F(ScrollBarTest, ThumbHasItsLengthAndStaysOnTheTrack) {
     CScrollVertical* bar = AddBar(length, range);
     EXPECT_EQ(ThumbPixels(10, 10 + thumb), thumb);
     EXPECT_EQ(ThumbPixels(0, 400), thumb);
+    EXPECT_EQ(TrackPixels(10 + thumb, 10 + length), thumb ? length - thumb : 0);
     mouse.Drag({22, 10}, {22, 400});
     bar->SetScrollCurrentPos(INT_MAX);
     bar->UpdateControl(1, 0);
@@ -122,6 +127,25 @@ TEST_F(PanelTest, BarAppearsForTallContentAndShiftsThePointForAllButItself) {
   EXPECT_EQ(bar->GetScrollCurrentPos(), 0);
 }
 
+TEST_F(PanelTest, WideContentShowsTheLowerBarAndIsLeftToADerivedPanelToDraw) {
+  Probe* wide = Probe::AddTo(*panel, 20, {10, 20, 400, 60});
+  panel->SetRect(kRect);
+  CScrollHorizontal* lower = panel->GetScrollHorizontal();
+  EXPECT_TRUE(lower->IsVisible());
+  EXPECT_FALSE(bar->IsVisible());
+  EXPECT_EQ(lower->GetScrollMaxRange(), 390);
+
+  lower->SetScrollCurrentPos(195);
+  window.Paint();
+  EXPECT_EQ(wide->renders, 0);
+  mouse.Press({50, 30});
+  EXPECT_EQ(wide->last_point, CPoint(145, 30));
+  mouse.Release({50, 30});
+  mouse.Drag({150, 207}, {300, 207});
+  EXPECT_THAT(window.notifications(),
+              ElementsAre(Notified(kHorizontalScrollId, NOTIFY_POS_CHANGING, 390)));
+}
+
 TEST_F(PanelTest, MakesChildrenPassesTheirNotificationsOnAndDisablesThem) {
   EXPECT_EQ(panel->CreateControl(L"vbutton", 20, {}, L"", 1, 1), nullptr);
   EXPECT_EQ(panel->CreateControl(nullptr, 20, {}, L"", 1, 1), nullptr);
@@ -131,6 +155,17 @@ TEST_F(PanelTest, MakesChildrenPassesTheirNotificationsOnAndDisablesThem) {
               ElementsAre(Notified(20, NOTIFY_PRESS), Notified(20, NOTIFY_CLICK)));
   panel->SetEnabled(0);
   EXPECT_FALSE(button->IsEnabled());
+}
+
+TEST_F(PanelTest, TakesNoKeyOfItsOwnEvenWithAHotkey) {
+  struct Hotkeyed : VPanel {
+    Hotkeyed(VObject* parent, UINT id, CRect rect, int visible)
+        : VPanel(parent, id, rect, visible) {
+      hotkey_ = 'S';
+    }
+  };
+  auto* hotkeyed = window.Add<Hotkeyed>(20, kRect);
+  EXPECT_EQ(hotkeyed->OnKeyDown('S', 1, 0), 0);
 }
 
 TEST_F(PanelTest, GoesOnWithoutItsBars) {

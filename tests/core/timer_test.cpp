@@ -87,6 +87,23 @@ TEST_F(TimerTest, RealTickRunsOnTheTimerThreadAndKillWaitsForIt) {
   EXPECT_NE(thread, GetCurrentThreadId());
 }
 
+TEST_F(TimerTest, OnlyTheTickStartedLastReachesTheClients) {
+  struct Clock : VTimer {
+    ~Clock() { KillTimer(); }
+    void OnVTimer(UINT) override { ++expiries; }
+    std::atomic<int> expiries = 0;
+  } clock;
+  probe->SetRunTimer(1);
+  probe->AddVTimer();
+  window.SetVTimer(1);
+  window.SetVTimer(kNever);
+  clock.SetTimer(1, L"", FALSE);
+  // By now the first tick has expired as often, but it no longer counts.
+  EXPECT_TRUE(PumpUntil([&] { return clock.expiries >= 20; }));
+  manager.KillVTimer();
+  EXPECT_EQ(probe->ticks, 0);
+}
+
 TEST_F(TimerTest, NamedTimersAreKeptAndApplicationTimersGetBothCalls) {
   struct Clock : VTimer {
     ~Clock() { KillTimer(); }

@@ -8,6 +8,10 @@
 namespace Vok::test {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::Not;
+
 constexpr CRect kPlace(100, 100, 300, 200);
 
 using DialogTest = ControlTest;
@@ -62,6 +66,28 @@ TEST_F(DialogTest, SizeLimitsAndChildMessagesAreAnswered) {
   } child;
   const HWND handle = child.Create(window.hwnd(), L"", WS_CHILD, 0, {});
   EXPECT_EQ(window.SendMessageW(WM_COMMAND, 41, reinterpret_cast<LPARAM>(handle)), 42);
+}
+
+TEST_F(DialogTest, LaysOutOnlyAClientAreaOfMoreThanAPixelAndTogglesTheMaximisedState) {
+  struct Sized : Scoped<VDialog> {
+    void UISize(CRect client) override { sizes.push_back(client.Size()); }
+    std::vector<CSize> sizes;
+  } dialog;
+  ASSERT_TRUE(dialog.Create(window.hwnd(), L"", WS_POPUP | WS_VISIBLE, 0, kPlace));
+  dialog.sizes.clear();
+  for (const CSize size : {CSize(150, 80), CSize(1, 80), CSize(150, 1)}) {
+    dialog.MoveWindow(100, 100, size.cx, size.cy);
+  }
+  EXPECT_THAT(dialog.sizes, AllOf(Not(IsEmpty()), Each(CSize(150, 80))));
+
+  dialog.OnMaximize();
+  EXPECT_TRUE(IsZoomed(dialog.GetSafeHwnd()));
+  dialog.OnMaximize();
+  EXPECT_FALSE(IsZoomed(dialog.GetSafeHwnd()));
+  dialog.sizes.clear();
+  dialog.OnMinimize();
+  EXPECT_TRUE(dialog.IsIconic());
+  EXPECT_THAT(dialog.sizes, IsEmpty());
 }
 
 bool TooltipClassIsRedirected() {

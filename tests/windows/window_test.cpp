@@ -18,6 +18,10 @@ using testing::Not;
 constexpr UINT kPing = WM_APP + 1;
 constexpr CRect kPlace(200, 150, 600, 450);
 
+// A host may take the form without a menu by its address.
+const auto kCreateWithoutMenu =
+    static_cast<HWND (VWindow::*)(HWND, LPCWSTR, DWORD, DWORD, CRect)>(&VWindow::Create);
+
 /// Records what reaches it, and closes on request as the library's windows do.
 class Probe : public VWindow {
  public:
@@ -42,7 +46,7 @@ class Probe : public VWindow {
   void OnDestroyMessage(HWND window) override { destroyed = GetSafeHwnd() ? nullptr : window; }
 
   HWND Open(HWND owner = nullptr, CRect rect = kPlace, DWORD style = WS_POPUP) {
-    return Create(owner, L"Probe", style, 0, rect);
+    return (this->*kCreateWithoutMenu)(owner, L"Probe", style, 0, rect);
   }
   void On(UINT message, std::function<void()> action) {
     hooked_message = message;
