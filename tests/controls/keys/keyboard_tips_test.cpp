@@ -1,5 +1,8 @@
 #include <vok/keys/keyboard_tips.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "controls/keys/keyboard_fixture.h"
 #include "windows/native.h"
 
@@ -66,6 +69,40 @@ TEST_F(KeyboardTipsTest, MovesOnlyForANewMessageWithATitleAndHidesWithoutTheFocu
   tip.SendMessageW(WM_KILLFOCUS);
   EXPECT_FALSE(tip.IsWindowVisible());
   EXPECT_THROW(tip.SetAirBladderMsg(L"One", nullptr, L"", {}), CStringException);
+}
+
+TEST_F(KeyboardTipsTest, EachLineKeepsToItsBandInItsColourAndSize) {
+  Scoped<CKeyboardTips> tip;
+  tip.Create(window.hwnd(), L"", WS_POPUP | WS_VISIBLE, 0, CRect());
+  tip.SetAirBladderMsg(L"Mg", L"Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg Mg", L"Mg",
+                       {500, 400});
+  const Screenshot shot(tip.GetSafeHwnd());
+  struct Ink {
+    int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+    std::uint32_t brightest = 0;
+  };
+  const auto ink_in = [&](int top, int bottom) {
+    Ink ink;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 1; x < 189; ++x) {
+        if (const Gdiplus::ARGB pixel = shot.At({x, y}); pixel != kBox) {
+          ink = {std::min(ink.top, y), std::max(ink.bottom, y), std::min(ink.left, x),
+                 std::max(ink.right, x), std::max<std::uint32_t>(ink.brightest, pixel & 0xFF)};
+        }
+      }
+    }
+    return ink;
+  };
+  const Ink title = ink_in(10, 23), second = ink_in(39, 59), third = ink_in(67, 87);
+  EXPECT_EQ(title.brightest, 0xE6u);
+  EXPECT_EQ(second.brightest, 0xFFu);
+  EXPECT_EQ(third.brightest, 0xFFu);
+  EXPECT_GT(third.bottom - third.top, second.bottom - second.top) << "the last line is larger";
+  EXPECT_GT(second.right - second.left, 140) << "a long line fills its width";
+  for (const CRect gap : {CRect(2, 2, 188, 10), CRect(2, 23, 188, 39), CRect(2, 59, 188, 67),
+                          CRect(2, 87, 188, 98), CRect(2, 2, 10, 98), CRect(170, 2, 188, 98)}) {
+    EXPECT_EQ(shot.CountOtherThan(gap, kBox), 0) << gap.top << " " << gap.left;
+  }
 }
 
 TEST_F(KeyboardTipsTest, TheBareTipIsAToolWindowThatCloses) {
