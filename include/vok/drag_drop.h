@@ -32,7 +32,8 @@ class VOK_API CIDropTarget : public detail::ComObject<IDropTarget> {
  public:
   explicit CIDropTarget(HWND target = nullptr);
 
-  /// Of the formats that a drag offers, the one added first is the one dropped.
+  /// Of the formats that a drag offers, the one added first is the one dropped. A format that is
+  /// already in the list is not added again.
   void AddSuportedFormat(const FORMATETC& format);
   void SetTargetWnd(HWND target) { target_window_ = target; }
 

@@ -92,7 +92,15 @@ void CIDropTarget::RevokeDropWindow() {
 }
 
 void CIDropTarget::AddSuportedFormat(const FORMATETC& format) {
-  accepted_formats_.push_back(format);
+  // A window that is created again registers its formats again.
+  const auto same = [&](const FORMATETC& known) {
+    return known.cfFormat == format.cfFormat && known.tymed == format.tymed &&
+           known.dwAspect == format.dwAspect && known.lindex == format.lindex &&
+           known.ptd == format.ptd;
+  };
+  if (std::ranges::none_of(accepted_formats_, same)) {
+    accepted_formats_.push_back(format);
+  }
 }
 
 bool CIDropTarget::QueryDrop(DWORD key_state, DWORD* effect) {
