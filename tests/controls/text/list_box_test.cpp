@@ -183,6 +183,18 @@ TEST_P(ListBoxTest, TheEditorsFontOutlivesItsWindow) {
   EXPECT_EQ(font_type, DWORD{OBJ_FONT});
 }
 
+TEST_P(ListBoxTest, EditorTakesTheListsFaceOnALargerCell) {
+  list->SetFont(L"Tahoma", 14, Gdiplus::FontStyleBoldItalic);
+  Fill(2);
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Edit(1), WM_GETFONT, 0, 0)), sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, 20);
+  EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+  EXPECT_GE(font.lfWeight, FW_BOLD);
+  EXPECT_TRUE(font.lfItalic);
+  EXPECT_FALSE(font.lfUnderline);
+}
+
 TEST_P(ListBoxTest, EditIsDroppedWithItsRow) {
   Fill(3);
   const HWND editor = Edit(1);
