@@ -204,8 +204,10 @@ class VOK_API VRichEdit : public VPanel {
   /// Gives `area` to the text, less `bar_room` at its right for the vertical bar, and puts the bars
   /// along its edges.
   void LayOutText(CRect area, int bar_room);
-  /// Draws the frame over `area`, with the tip text aligned and moved down as given.
-  void DrawFace(HDC dc, const CRect& area, UINT tip_alignment = DT_TOP, int tip_drop = 0);
+  /// Draws the frame over `area`, with the tip text aligned and moved down as given, unless
+  /// `with_tip` is false.
+  void DrawFace(HDC dc, const CRect& area, UINT tip_alignment = DT_TOP, int tip_drop = 0,
+                bool with_tip = true);
   void DrawContent(HDC dc, const CRect& paint);
 
   detail::ButtonState state_;

@@ -114,14 +114,15 @@ void VRichEdit::DrawControl(HDC& dc, CRect paint) {
   DrawContent(dc, paint);
 }
 
-void VRichEdit::DrawFace(HDC dc, const CRect& area, UINT tip_alignment, int tip_drop) {
+void VRichEdit::DrawFace(HDC dc, const CRect& area, UINT tip_alignment, int tip_drop,
+                         bool with_tip) {
   if (!image_) {
     return;
   }
   PaintColumns(dc, area, detail::kLookCount, state_.look(),
                [&](Gdiplus::Graphics& g, int column, CRect cell) {
                  image_.DrawNineSlice(g, column, cell, kFrameCorner);
-                 if (title_.IsEmpty() && !tip_.IsEmpty()) {
+                 if (with_tip && title_.IsEmpty() && !tip_.IsEmpty()) {
                    TextStyle(*this)
                        .Color(detail::kDisabledText)
                        .Align(DT_LEFT, tip_alignment)

@@ -150,7 +150,7 @@ void CSpinButton::SetControlEnabled(int enabled) {
 void CSpinButton::DrawControl(HDC& dc, CRect paint) {
   CRect face = GetRect();
   face.right -= kButtonStrip;
-  DrawFace(dc, face);
+  DrawFace(dc, face, DT_TOP, 0, false);  // A number field has no tip.
   DrawContent(dc, paint);
 }
 

@@ -18,7 +18,7 @@ int VTabCtrl::PtInTabButton(CPoint point, const TabItemInfo& item) const {
 
 int VTabCtrl::OnCheckMouseResponse(UINT, CPoint point) {
   const CPoint local = ToLocal(point);
-  return (IsVertical() ? local.x > column_width_ : local.y > strip_height_) || TabAt(point) >= 0;
+  return (IsVertical() ? local.x >= column_width_ : local.y >= strip_height_) || TabAt(point) >= 0;
 }
 
 void VTabCtrl::SetTabTooltip(int index, CString text) {

@@ -183,6 +183,34 @@ TEST_P(ListBoxTest, TheEditorsFontOutlivesItsWindow) {
   EXPECT_EQ(font_type, DWORD{OBJ_FONT});
 }
 
+TEST_P(ListBoxTest, EditorTakesTheListsFaceOnALargerCell) {
+  list->SetFont(L"Tahoma", 14, Gdiplus::FontStyleBoldItalic);
+  Fill(2);
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Edit(1), WM_GETFONT, 0, 0)), sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, 20);
+  EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+  EXPECT_GE(font.lfWeight, FW_BOLD);
+  EXPECT_TRUE(font.lfItalic);
+  EXPECT_FALSE(font.lfUnderline);
+}
+
+TEST_P(ListBoxTest, EditedRowShowsTheSecondFrameOfTheEditImage) {
+  constexpr Gdiplus::ARGB kFrames[] = {0xFF101010, 0xFF2060A0, 0xFF303030, 0xFF404040};
+  WriteSkinStrip(L"list_box_edit.png", {16, 16}, {kFrames[0], kFrames[1], kFrames[2], kFrames[3]});
+  ASSERT_TRUE(list->SetEditImage(L"list_box_edit.png", 1));
+  Fill(3);
+  Edit(1);
+  const int y = InRow(1).y;
+  const Screenshot shot = window.Capture();
+  EXPECT_EQ(shot.At({kRect.left + 6, y}), kSelectedFill);
+  EXPECT_EQ(shot.At({kRect.left + 7, y}), kFrames[1]);
+  EXPECT_EQ(shot.At({kRect.left + 50, y}), kFrames[1]);
+  EXPECT_EQ(shot.At({kRect.right - 7, y}), kFrames[1]);
+  EXPECT_EQ(shot.At({kRect.right - 6, y}), kSelectedFill);
+  EXPECT_EQ(shot.At({kRect.left + 50, InRow(2).y}), TestWindow::kBack);
+}
+
 TEST_P(ListBoxTest, EditIsDroppedWithItsRow) {
   Fill(3);
   const HWND editor = Edit(1);

@@ -77,6 +77,15 @@ TEST_F(RichFieldTest, SpinButtonsStepAndWrapRound) {
   EXPECT_EQ(spin->GetCurValue(), 0);
 }
 
+TEST_F(RichFieldTest, SpinButtonFaceShowsNoTipText) {
+  constexpr CRect kField(10, 10, 170, 50);
+  auto* spin = window.Add<CSpinButton>(kId, kRect);
+  spin->SetTipInfo(L"Tip text");
+  ASSERT_TRUE(spin->SetImage(L"rich_field.png", 4));
+  ASSERT_TRUE(spin->GetTitle().IsEmpty());
+  EXPECT_EQ(window.Capture().CountOtherThan(kField, kFace), 0);
+}
+
 TEST_F(RichFieldTest, SpinButtonAlwaysShowsTheValueThatTypingGaveIt) {
   auto* spin = window.Add<CSpinButton>(kId, kRect);
   spin->SetCurValue(0);

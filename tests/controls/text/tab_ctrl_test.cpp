@@ -104,6 +104,15 @@ TEST_P(TabCtrlTest, ClickSelectsATabAndShowsOnlyItsPage) {
   EXPECT_EQ(window.Pixel(kOnPage), TestWindow::kBack);
 }
 
+TEST_P(TabCtrlTest, PageGetsTheRowJustBelowTheStrip) {
+  AddPages();
+  tabs->SetSelectItem(1);
+  window.notifications();
+  mouse.Click({150, kPageRect.top});
+  EXPECT_THAT(window.notifications(), ElementsAre(Notified(kFirstButton + 1, NOTIFY_PRESS),
+                                                  Notified(kFirstButton + 1, NOTIFY_CLICK)));
+}
+
 TEST_P(TabCtrlTest, VerticalTabsShowAFrameForEachState) {
   tabs->SetTabType(TAB_TYPE_VERTICAL);
   tabs->SetTabCtrlHeight(40);
