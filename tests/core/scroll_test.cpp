@@ -127,6 +127,21 @@ TEST_F(PanelTest, BarAppearsForTallContentAndShiftsThePointForAllButItself) {
   EXPECT_EQ(bar->GetScrollCurrentPos(), 0);
 }
 
+TEST_F(PanelTest, ContentThatComesToFitIsDrawnUnscrolledAndTheBarKeepsItsPlace) {
+  Probe* child = Probe::AddTo(*panel, 20, {10, 260, 100, 360});
+  panel->SetRect(kRect);
+  bar->SetScrollCurrentPos(300);
+  child->SetRect(CRect(10, 20, 100, 120));
+  panel->SetRect(kRect);
+  EXPECT_FALSE(bar->IsVisible());
+  // Only the range changes, so the position is cut to it instead of going back to 0.
+  EXPECT_EQ(bar->GetScrollMaxRange(), 110);
+  EXPECT_EQ(bar->GetScrollCurrentPos(), 110);
+  mouse.Press({20, 50});
+  EXPECT_EQ(child->last_point, CPoint(20, 50));
+  mouse.Release({20, 50});
+}
+
 TEST_F(PanelTest, WideContentShowsTheLowerBarAndIsLeftToADerivedPanelToDraw) {
   Probe* wide = Probe::AddTo(*panel, 20, {10, 20, 400, 60});
   panel->SetRect(kRect);
