@@ -56,6 +56,11 @@ double Median(std::vector<double> values) {
 bool Report(const Entry& entry) {
   try {
     const Result result = entry.run();
+    if (entry.limit == kNoLimit) {
+      std::printf("| %s | %.3f | %.3f | %.3f | none | |\n", entry.name.c_str(), result.subject_ms,
+                  result.baseline_ms, result.ratio);
+      return true;
+    }
     const bool met = result.ratio <= entry.limit;
     std::printf("| %s | %.3f | %.3f | %.3f | %g | %s |\n", entry.name.c_str(), result.subject_ms,
                 result.baseline_ms, result.ratio, entry.limit, met ? "ok" : "**OVER**");
@@ -100,6 +105,20 @@ Result Compare(const Workload& subject, const Workload& baseline) {
   return {Median(subjects), Median(baselines), Median(ratios)};
 }
 
+Result CompareWithFullRender(HWND window, const Workload& change) {
+  const auto paint = [&] {
+    change();
+    UpdateWindow(window);
+  };
+  const auto full = [&] {
+    Vok::detail::ItemPicture::EnablePartial(false);
+    paint();
+    Vok::detail::ItemPicture::EnablePartial(true);
+  };
+  paint();
+  return Compare(paint, full);
+}
+
 void Require(bool condition, const char* what) {
   if (!condition) {
     throw std::runtime_error(what);
@@ -132,6 +151,8 @@ int main(int argc, char** argv) {
   Vok::Manager::SetInstance(GetModuleHandleW(nullptr));
   Vok::Manager::InitGdiplus();
   Vok::Manager::SetFontName(L"Tahoma");
+  // Wine hovers what lies under the real pointer, so it stays clear of every window.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   const bool met = bench::RunAll(argc > 1 ? argv[1] : "");
   Vok::Manager::UnInitGdiplus();
   return met ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -26,6 +26,9 @@ struct Result {
 /// Runs the two in turns and takes medians, so that a busy machine slows both alike.
 Result Compare(const Workload& subject, const Workload& baseline);
 
+/// The limit of a benchmark that is only reported.
+constexpr double kNoLimit = 0;
+
 /// Define one at namespace scope. What `run` throws fails the benchmark.
 struct Benchmark {
   Benchmark(std::string name, double limit, std::function<Result()> run);
@@ -36,6 +39,10 @@ void Require(bool condition, const char* what);
 
 /// Throws unless `work` draws over `point` of the window. Nothing is faster than not painting.
 void RequirePaints(HWND window, Vok::CPoint point, const Workload& work);
+
+/// Times `change` and a paint of `window` against the same paint with every control drawing the
+/// whole of its picture of items, as it does after it was first shown.
+Result CompareWithFullRender(HWND window, const Workload& change);
 
 /// Shows a borderless window of that size and lets it paint for the first time.
 void Show(Vok::VWindow& window, Vok::CSize size);

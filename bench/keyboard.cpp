@@ -1,5 +1,6 @@
 // The keyboard adds next to nothing to what GDI+ takes to draw its keys.
 #include <string>
+#include <utility>
 
 #include "bench.h"
 
@@ -74,24 +75,104 @@ class BareKeys {
   Gdiplus::Pen outline_{0xFF646464};
 };
 
-const Benchmark kKeyboard(
-    "Keyboard of 104 keys in the performance view, against bare GDI+", 1.3, [] {
-      Dialog window(kBoard);
-      auto* keyboard = static_cast<Vok::KeyboardCtrl*>(
-          window.CreateControl(L"KeyboardCtrl", 100, CRect(CPoint(), kBoard), L"", TRUE, TRUE));
-      keyboard->SetWidthAndHeight(kBoard.cx, kBoard.cy);
-      keyboard->SetKeyboardCtrlMode(Vok::KB_MODE_PERF);
-      for (int i = 0; i < kKeys; ++i) {
-        keyboard->AddKeyItem(KeyName(i).c_str(), L"", 100 + i, KeyRect(i), L"", 0);
-      }
-      const auto render = [&] {
-        keyboard->SetKeyPerfInfo(1, 36, 2, 5);
+/// A window that shows nothing but a keyboard of 104 keys in one mode.
+class KeyboardWindow : public Dialog {
+ public:
+  explicit KeyboardWindow(int mode) : Dialog(kBoard) {
+    keyboard_ = static_cast<Vok::KeyboardCtrl*>(
+        CreateControl(L"KeyboardCtrl", 100, CRect(CPoint(), kBoard), L"", TRUE, TRUE));
+    keyboard_->SetWidthAndHeight(kBoard.cx, kBoard.cy);
+    keyboard_->SetKeyboardCtrlMode(mode);
+    for (int i = 0; i < kKeys; ++i) {
+      keyboard_->AddKeyItem(KeyName(i).c_str(), L"", kFirstCode + i, KeyRect(i), L"", 0);
+    }
+    keyboard_->SetKeyPerfInfo(1, 36, 2, 5);
+    Repaint();
+  }
+
+  Vok::KeyboardCtrl& keyboard() { return *keyboard_; }
+
+  /// Moves the pointer from one key to the next, and back the next time.
+  void HoverNextKey() {
+    const CPoint point = KeyRect(std::exchange(hovered_, hovered_ == 40 ? 41 : 40)).CenterPoint();
+    SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+  }
+
+  static constexpr int kFirstCode = 100;
+
+ private:
+  Vok::KeyboardCtrl* keyboard_;
+  int hovered_ = 40;
+};
+
+const Benchmark kKeyboard("Keyboard of 104 keys in the performance view, against bare GDI+", 1.3,
+                          [] {
+                            KeyboardWindow window(Vok::KB_MODE_PERF);
+                            int actuation = 36;
+                            const auto render = [&] {
+                              // Every key changes, so that all of them are drawn again.
+                              window.keyboard().SetKeyPerfInfo(1, actuation ^= 1, 2, 5);
+                              UpdateWindow(window.GetSafeHwnd());
+                            };
+                            RequirePaints(window.GetSafeHwnd(), KeyRect(kKeys - 1).CenterPoint(),
+                                          render);
+                            BareKeys bare;
+                            return Compare(render, [&] { bare.Draw(); });
+                          });
+
+const Benchmark kHoverInAssignment(
+    "Keyboard of 104 keys, assignment view: the pointer moves to the next key, against a full "
+    "render",
+    0.1, [] {
+      KeyboardWindow window(Vok::KB_MODE_CUSTOM);
+      RequirePaints(window.GetSafeHwnd(), KeyRect(40).CenterPoint(), [&] {
+        window.HoverNextKey();
         UpdateWindow(window.GetSafeHwnd());
+      });
+      return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNextKey(); });
+    });
+
+const Benchmark kHoverInPerformance(
+    "Keyboard of 104 keys, performance view: the pointer moves to the next key, against a full "
+    "render",
+    0.1, [] {
+      KeyboardWindow window(Vok::KB_MODE_PERF);
+      window.keyboard().SetKeyCheck(KeyboardWindow::kFirstCode + 40, 1);
+      RequirePaints(window.GetSafeHwnd(), KeyRect(40).CenterPoint(), [&] {
+        window.HoverNextKey();
+        UpdateWindow(window.GetSafeHwnd());
+      });
+      return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNextKey(); });
+    });
+
+const Benchmark kLiveTravel(
+    "Keyboard of 104 keys, performance view: one key's live travel, against a full render", 0.1,
+    [] {
+      KeyboardWindow window(Vok::KB_MODE_PERF);
+      int travel = 0;
+      const auto press = [&] {
+        window.keyboard().SetKeyActuation(KeyboardWindow::kFirstCode + 50,
+                                          travel = (travel + 7) % 41);
       };
-      render();
-      RequirePaints(window.GetSafeHwnd(), KeyRect(kKeys - 1).CenterPoint(), render);
-      BareKeys bare;
-      return Compare(render, [&] { bare.Draw(); });
+      RequirePaints(window.GetSafeHwnd(), KeyRect(50).TopLeft() + CPoint(5, 3), [&] {
+        press();
+        UpdateWindow(window.GetSafeHwnd());
+      });
+      return CompareWithFullRender(window.GetSafeHwnd(), press);
+    });
+
+const Benchmark kLiveTravelOfAll(
+    "Keyboard of 104 keys, performance view: the live travel of every key before one paint, "
+    "against a full render",
+    kNoLimit, [] {
+      KeyboardWindow window(Vok::KB_MODE_PERF);
+      int travel = 0;
+      return CompareWithFullRender(window.GetSafeHwnd(), [&] {
+        travel = (travel + 7) % 41;
+        for (int i = 0; i < kKeys; ++i) {
+          window.keyboard().SetKeyActuation(KeyboardWindow::kFirstCode + i, (travel + i) % 41);
+        }
+      });
     });
 
 }  // namespace

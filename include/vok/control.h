@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vok/detail/control_list.h>
+#include <vok/detail/item_picture.h>
 #include <vok/detail/lifetime.h>
 #include <vok/detail/parent_link.h>
 #include <vok/detail/surface.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -240,6 +242,16 @@ class VOK_API VControl : public VObject {
   /// renders nothing.
   void PaintColumns(HDC dc, int columns, int shown, const RenderColumn& render);
   void PaintColumns(HDC dc, const CRect& area, int columns, int shown, const RenderColumn& render);
+  using RenderItems =
+      std::function<void(Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw)>;
+  /// PaintCached for a picture of many items. `looks` lists the items in the order in which
+  /// `render` draws them, and `settings` digests all else that the picture shows. When only some
+  /// looks changed since the last rendering, `render` runs clipped to where those items lie, and
+  /// needs to draw only the items that `redraw` names; whatever else it draws is clipped too.
+  void PaintItems(HDC dc, const detail::Digest& settings, std::span<const detail::ItemLook> looks,
+                  const RenderItems& render);
+  /// Has the next PaintItems render the whole picture, for a change that no digest shows.
+  void ForgetItems() { item_picture_.Forget(); }
 
   /// When visible, has the control rendered again.
   void Repaint() { UpdateControl(1, 0); }
@@ -316,6 +328,7 @@ class VOK_API VControl : public VObject {
   CRect rect_;
   detail::WeakPtr<VControl> hover_child_;
   unsigned renders_ = 0;
+  detail::ItemPicture item_picture_;
   bool draws_directly_ = false;  // Its last paint showed that it keeps no cached picture.
   detail::Lifetime lifetime_;
   int pins_ = 0;

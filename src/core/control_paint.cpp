@@ -70,6 +70,47 @@ void VControl::PaintColumns(HDC dc, const CRect& area, int columns, int shown,
   }
 }
 
+void VControl::PaintItems(HDC dc, const detail::Digest& settings,
+                          std::span<const detail::ItemLook> looks, const RenderItems& render) {
+  const CRect area = GetRect();
+  if (area.IsRectEmpty()) {
+    return;
+  }
+  if (!picture_valid_ || picture_.size() != area.Size()) {
+    const bool kept = picture_.size() == area.Size();
+    UpdateMemDC(dc, area.Width(), area.Height());
+    if (!picture_) {
+      return;
+    }
+    const detail::ItemRedraw& redraw =
+        item_picture_.Plan(dc, area, picture_, kept, settings, looks);
+    if (!item_picture_.Unchanged()) {
+      const CRect face(CPoint(), area.Size());
+      detail::UniqueRegion clip;
+      if (!redraw.whole()) {
+        clip.reset(CreateRectRgn(0, 0, 0, 0));
+        for (const CRect& change : item_picture_.changes()) {
+          const detail::UniqueRegion part(CreateRectRgnIndirect(&change));
+          CombineRgn(clip.get(), clip.get(), part.get(), RGN_OR);
+        }
+        SelectClipRgn(picture_.dc(), clip.get());
+      }
+      {
+        Gdiplus::Graphics g(picture_.dc());
+        if (clip) {
+          const Gdiplus::Region region(clip.get());
+          g.SetClip(&region);
+        }
+        render(g, face, redraw);
+      }
+      if (clip) {
+        SelectClipRgn(picture_.dc(), nullptr);
+      }
+    }
+  }
+  picture_.CopyTo(dc, area);
+}
+
 void VControl::UpdateMemDC(HDC&, int width, int height) {
   picture_valid_ = 1;
   ++renders_;

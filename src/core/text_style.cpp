@@ -110,6 +110,11 @@ const Gdiplus::Font& TextStyle::font() const {
   return *font_;
 }
 
+void TextStyle::Describe(detail::Digest& digest) const {
+  digest.Add(family_).Add(size_).Add(style_).Add(color_.GetValue()).Add(hint_);
+  digest.Add(horizontal_).Add(vertical_).Add(flags_);
+}
+
 const Gdiplus::StringFormat& TextStyle::format() const {
   if (!format_) {
     format_ = std::make_shared<Gdiplus::StringFormat>(flags_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vok/control_font.h>
+#include <vok/detail/item_picture.h>
 
 #include <memory>
 
@@ -43,6 +44,9 @@ class TextStyle {
   /// The size that VRender::GetTextBounds gives.
   CSize Measure(const CString& text) const;
   CSize Measure(const CString& text, int wrap_width) const;
+
+  /// Adds all that decides how a text in this style looks.
+  void Describe(detail::Digest& digest) const;
 
   const Gdiplus::Font& font() const;
   const Gdiplus::StringFormat& format() const;

@@ -2,7 +2,11 @@
 // program, and with that fails the test.
 //
 // VOK_SWEEP_EVENTS sets the number of random events for each class, and VOK_SWEEP_SEED their seed.
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include "factory/catalog.h"
 
@@ -180,6 +184,48 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
     window.manager().KillVTimer();
     window.on_notification = nullptr;
     EXPECT_EQ(window.GetControl(kId), monkey.control());
+  }
+}
+
+/// The classes that draw many items into one picture, and draw again only those that changed.
+const std::vector<ControlKind>& ItemPictureKinds() {
+  static const std::vector<ControlKind> kinds = [] {
+    const std::set<std::string> names = {"KeyboardCtrl"};
+    std::vector<ControlKind> found;
+    std::ranges::copy_if(AllControlKinds(), std::back_inserter(found),
+                         [&](const ControlKind& kind) { return names.contains(kind.name); });
+    return found;
+  }();
+  return kinds;
+}
+
+using PartialPaintTest = SweepTest;
+
+INSTANTIATE_TEST_SUITE_P(, PartialPaintTest, testing::ValuesIn(ItemPictureKinds()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
+  const int events = Setting("VOK_PARTIAL_EVENTS", 240);
+  for (const WindowKind window_kind : {kPlain, kLayered}) {
+    TestWindow window(window_kind, kWindowSize);
+    Monkey monkey(window, kind, seed + window_kind);
+    for (int event = 1; event <= events / 2; ++event) {
+      if (monkey.dice().OneIn(4)) {
+        monkey.ActAsHost();
+        // Many setters leave the repaint to the host.
+        if (VControl* control = monkey.control()) {
+          control->UpdateControl(1, 0);
+        }
+      } else {
+        monkey.ActAsUser();
+      }
+      window.Paint();
+      if (event % 8 == 0) {
+        const Screenshot partial = window.Capture();
+        ASSERT_EQ(window.CaptureFresh().Difference(partial), CRect())
+            << (window_kind == kPlain ? "plain" : "layered") << ", after event " << event;
+      }
+    }
   }
 }
 

@@ -166,7 +166,11 @@ Screenshot TestWindow::CaptureFresh() {
     control->SetUpdate(0, 0);
   }
   manager_.Invalidate();
-  return Capture();
+  // A control that draws many items would otherwise draw only those that changed.
+  detail::ItemPicture::EnablePartial(false);
+  Screenshot fresh = Capture();
+  detail::ItemPicture::EnablePartial(true);
+  return fresh;
 }
 
 void TestWindow::Tick(int times) {

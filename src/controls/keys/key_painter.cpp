@@ -85,6 +85,32 @@ void KeyPainter::Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hove
   }
 }
 
+detail::ItemLook KeyPainter::Look(const KEY_INFO& key, const CRect& rect, bool selected,
+                                  bool hovered, const detail::ImageStrip& badges) {
+  // The key with its outline and the dead-zone row just below it, the two-row Enter's overhang,
+  // the lowest line of text, the icon and the badge: each of the last four may lie outside the key.
+  // One pixel more all round is for the smoothing of the edges.
+  constexpr int kLowestText = 50;
+  constexpr int kSmoothing = 1;
+  CRect reach(rect.left - (IsTwoRowEnter(key) ? 11 : 0), rect.top, rect.right + 1,
+              std::max(rect.bottom + 1, rect.top + kLowestText));
+  const CSize icon(key.icon_width, key.icon_height);
+  const CPoint icon_at = AtCenter(icon, rect);
+  reach |= CRect(icon_at, icon) | CRect({icon_at.x, rect.bottom - kIconRowHeight}, icon);
+  const CSize badge = badges.frame_size();
+  const CPoint badge_at = AtCenter(badge, rect);
+  reach |= CRect(badge_at, badge) | CRect({badge_at.x, rect.bottom - badge.cy - 2}, badge);
+  detail::Digest look(selected, hovered, key.key_code, key.func_type, key.checked, key.light_color,
+                      key.icon, key.icon_width, key.icon_height, key.switch_type, key.rt_mode,
+                      key.actuation, key.rt_press, key.rt_release, key.deadzone_state);
+  look.Add(key.top_deadzone).Add(key.bottom_deadzone).Add(key.live_travel);
+  look.Add(key.press_precision).Add(key.release_precision).Add(key.name).Add(key.name2);
+  for (const int reading : key.calibration) {
+    look.Add(reading);
+  }
+  return {Inset(reach, -kSmoothing), look};
+}
+
 void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
   brush_.SetColor(Opaque(key.light_color));
   RoundedRect(ToRectF(rect), kCornerRadius, kCornerRadius).Fill(g_, brush_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vok/detail/image_strip.h>
+#include <vok/detail/item_picture.h>
 #include <vok/keys/key_info.h>
 
 #include <initializer_list>
@@ -18,6 +19,10 @@ class KeyPainter {
 
   /// Raises a sensitivity below 1 to 1 in the record when it shows it.
   void Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
+
+  /// Where drawing the key in `rect` may reach in any mode, and what decides its look.
+  static detail::ItemLook Look(const KEY_INFO& key, const CRect& rect, bool selected, bool hovered,
+                               const detail::ImageStrip& badges);
 
  private:
   using Color = Gdiplus::Color;

@@ -95,6 +95,7 @@ void KeyboardCtrl::ClearItem() {
   const Guard guard(lock_);
   keys_.clear();
   hover_ = selected_ = kNoItem;
+  ForgetItems();  // New keys may get icons where the old ones had theirs.
 }
 
 std::vector<KEY_INFO*> KeyboardCtrl::GetKeyItems() const {

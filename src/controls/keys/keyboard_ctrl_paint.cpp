@@ -11,10 +11,12 @@ using detail::ImageStrip;
 
 void KeyboardCtrl::SetKeyboardImage(CString file) {
   keyboard_image_ = ImageStrip::FromSkin(file);
+  ForgetItems();
 }
 
 void KeyboardCtrl::SetKeyState1Image(CString file) {
   state_images_[0] = ImageStrip::FromSkin(file, 6);
+  ForgetItems();
 }
 
 void KeyboardCtrl::SetKeyState2Image(CString file) {
@@ -35,16 +37,32 @@ void KeyboardCtrl::SetKeyboardColor(DWORD colorref) {
 }
 
 void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
-    KeyPainter painter(g, TextStyle(*this), mode_, frame_select_, state_images_[0]);
-    int index = 0;
-    EditAll(kLocked, [&](KEY_INFO& key) {
-      painter.Draw(key, GetRealRect(key.rect), index == selected_, index == hover_);
-      ++index;
-    });
-  });
+  const detail::Guard guard(lock_);
+  const int selected = selected_;
+  const int hover = hover_;
+  const TextStyle text(*this);
+  const ImageStrip& badges = state_images_[0];
+  detail::Digest settings(mode_, frame_select_, keyboard_image_.image(), layout_size().cx,
+                          layout_size().cy, badges.image(), badges.width(), badges.height());
+  text.Describe(settings);
+  looks_.clear();
+  for (const auto& key : keys_) {
+    const int index = static_cast<int>(looks_.size());
+    looks_.push_back(
+        KeyPainter::Look(*key, GetRealRect(key->rect), index == selected, index == hover, badges));
+  }
+  PaintItems(
+      dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+        keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
+        KeyPainter painter(g, text, mode_, frame_select_, badges);
+        for (size_t index = 0; index < keys_.size(); ++index) {
+          if (redraw.Draws(index)) {
+            const int i = static_cast<int>(index);
+            painter.Draw(*keys_[index], GetRealRect(keys_[index]->rect), i == selected, i == hover);
+          }
+        }
+      });
   if (band_.active && mode_ == KB_MODE_LIGHT) {
     DrawBand(dc);
   }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vok/detail/surface.h>
+#include <vok/string.h>
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace Vok::detail {
+
+/// A 64-bit digest of everything that decides a look. Two looks with equal digests are taken to be
+/// the same picture.
+class VOK_API Digest {
+ public:
+  Digest() = default;
+  template <class... T>
+  explicit Digest(const T&... values) {
+    (Add(values), ...);
+  }
+
+  template <class T>
+  requires std::is_integral_v<T> || std::is_enum_v<T> Digest& Add(T value) {
+    return AddWord(static_cast<std::uint64_t>(value));
+  }
+  template <class T>
+  Digest& Add(const T* pointer) {
+    return AddWord(reinterpret_cast<std::uintptr_t>(pointer));
+  }
+  Digest& Add(float value);
+  Digest& Add(const CString& text);
+  Digest& Add(const CRect& rect);
+  Digest& Add(const Digest& other) { return AddWord(other.value_); }
+
+  std::uint64_t value() const { return value_; }
+  bool operator==(const Digest&) const = default;
+
+ private:
+  Digest& AddWord(std::uint64_t word);
+
+  std::uint64_t value_ = 0x9E3779B97F4A7C15;
+};
+
+/// One item of a picture of many: all that drawing it may touch, in the picture's coordinates, and
+/// the digest of its look.
+struct ItemLook {
+  CRect reach;
+  Digest look;
+};
+
+/// What one rendering of a picture of items has to draw. A rendering of the whole draws all; else
+/// only the items that meet a changed area need drawing, and the rest of the picture is kept.
+class VOK_API ItemRedraw {
+ public:
+  bool whole() const { return whole_; }
+  /// Whether the item of that index, in the order of the looks, has to be drawn.
+  bool Draws(size_t index) const { return whole_ || (index < draws_.size() && draws_[index]); }
+  /// Whether anything in `rect` has to be drawn.
+  bool Meets(const CRect& rect) const;
+
+ private:
+  friend class ItemPicture;
+
+  bool whole_ = true;
+  std::vector<CRect> changes_;
+  std::vector<bool> draws_;
+};
+
+/// What a control that draws many items keeps between two renderings of its cached picture: what
+/// lay beneath the control, and the looks that the picture shows. A new rendering over the same
+/// backdrop, of the same size and settings and with the same items in the same places, draws again
+/// only the items whose look changed, and whatever overlaps them, clipped to where they lie.
+class VOK_API ItemPicture {
+ public:
+  /// Has the next rendering draw the whole picture.
+  void Forget();
+
+  /// Decides what the rendering of `picture` must draw over what lies at `area` of `dc`, and makes
+  /// the picture ready for it by putting the backdrop back wherever something is to be drawn.
+  /// `kept` says that the picture still holds the last rendering.
+  const ItemRedraw& Plan(HDC dc, const CRect& area, Surface& picture, bool kept,
+                         const Digest& settings, std::span<const ItemLook> looks);
+  /// Whether the plan draws nothing at all, leaving the picture as it was.
+  bool Unchanged() const { return !redraw_.whole_ && redraw_.changes_.empty(); }
+  const std::vector<CRect>& changes() const { return redraw_.changes_; }
+
+  /// Turns partial renderings off everywhere, so that every rendering draws the whole picture, or
+  /// back on. For comparing the two.
+  static void EnablePartial(bool enable);
+
+ private:
+  bool SameBackdrop(HDC dc, const CRect& area) const;
+  void FindChanges(std::span<const ItemLook> looks, const CRect& face);
+
+  Surface backdrop_;
+  Digest settings_;
+  std::vector<ItemLook> looks_;
+  bool valid_ = false;
+  ItemRedraw redraw_;
+};
+
+}  // namespace Vok::detail
