@@ -9,6 +9,12 @@ namespace Vok {
 
 using detail::ImageStrip;
 
+namespace {
+
+constexpr LPCWSTR kFiguresFace = L"AlibabaPuHuiTi-Light";
+
+}  // namespace
+
 void KeyboardCtrl::SetKeyboardImage(CString file) {
   keyboard_image_ = ImageStrip::FromSkin(file);
 }
@@ -38,7 +44,8 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
   PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
-    KeyPainter painter(g, TextStyle(*this), mode_, frame_select_, state_images_[0]);
+    KeyPainter painter(g, TextStyle(*this), TextStyle(*this, kFiguresFace), mode_, frame_select_,
+                       state_images_[0]);
     int index = 0;
     EditAll(kLocked, [&](KEY_INFO& key) {
       painter.Draw(key, GetRealRect(key.rect), index == selected_, index == hover_);
