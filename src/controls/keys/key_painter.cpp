@@ -181,12 +181,12 @@ void KeyPainter::DrawPerformanceFace(const KEY_INFO& key, const CRect& rect) {
 }
 
 void KeyPainter::DrawDeadZones(const KEY_INFO& key, const CRect& rect) {
-  // Row by row: smoothed, these come out lighter than one rectangle would.
-  for (int row = 0; row < DeadZoneRows(key.top_deadzone, rect); ++row) {
-    FillBox(RectAt(rect.left, rect.top + row, rect.Width(), 1), kGreen);
+  // The lower band ends on the row below the key.
+  if (const int rows = DeadZoneRows(key.top_deadzone, rect); rows > 0) {
+    FillBox(RectAt(rect.left, rect.top, rect.Width(), rows), kGreen);
   }
-  for (int row = 0; row < DeadZoneRows(key.bottom_deadzone, rect); ++row) {
-    FillBox(RectAt(rect.left, rect.bottom - row, rect.Width(), 1), kRed);
+  if (const int rows = DeadZoneRows(key.bottom_deadzone, rect); rows > 0) {
+    FillBox(RectAt(rect.left, rect.bottom - rows + 1, rect.Width(), rows), kRed);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <functional>
 
@@ -229,6 +230,26 @@ TEST_F(KeyboardPaintTest, HugeValuesStayInsideTheKey) {
       EXPECT_EQ(changed | with_outline, with_outline);
     }
   }
+}
+
+TEST_F(KeyboardPaintTest, DeadZonesOfATallKeyCostLittle) {
+  KEY_INFO& key = Key(kB);
+  key.rect.bottom = 20'000;
+  key.top_deadzone = 50'000;
+  key.bottom_deadzone = 30'000;  // Too few rows to reach the window.
+  const auto cost = [&](int deadzone_state) {
+    key.deadzone_state = deadzone_state;
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      Render(KB_MODE_PERF);
+      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest;
+  };
+  const auto without = cost(0);
+  EXPECT_LT(cost(1), 4 * without) << "a fill for each row";
+  EXPECT_EQ(Render(KB_MODE_PERF).Count(Column(kB), kGreen), 60);
 }
 
 }  // namespace
