@@ -191,6 +191,8 @@ class VOK_API KeyboardCtrl : public detail::KeyLayoutPanel {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
   int OnControlRButtonDown(UINT flags, CPoint point) override;
   int OnControlRButtonUp(UINT flags, CPoint point) override;
+  /// Takes its hotkey and no other key.
+  int OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) override;
 
  private:
   struct FreeKey {
