@@ -15,6 +15,7 @@
 
 namespace Vok {
 
+class TextStyle;
 class VRichEdit;
 
 namespace detail {
@@ -277,6 +278,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   void DrawControl(HDC& dc, CRect paint);
 
  private:
+  friend class TextStyle;
   friend class VControl;
   using MouseHandler = int (VControl::*)(UINT, CPoint);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/caches.h"
 #include "core/drawing.h"
 
 namespace Vok {
@@ -28,6 +29,12 @@ TextStyle::TextStyle(const VControlFont& control)
     : TextStyle(FamilyOf(control), control.font_size_, control.text_color_) {
   style_ = control.font_style_;
   hint_ = control.text_hint_;
+}
+
+TextStyle::TextStyle(const VControlFont& control, LPCWSTR face) : TextStyle(control) {
+  PaintManager* manager = control.GetManager();
+  const Gdiplus::FontFamily* family = manager ? manager->fonts_->Find(face) : nullptr;
+  family_ = family ? family : Gdiplus::FontFamily::GenericSansSerif();
 }
 
 TextStyle::TextStyle(const Gdiplus::FontFamily* family, int size, Gdiplus::Color color)

@@ -24,6 +24,9 @@ class TextStyle {
 
   /// The control's size, font style, colour and hint, but not its alignment.
   explicit TextStyle(const VControlFont& control);
+  /// The same in another face: one the window loaded under that name, else an installed one, else
+  /// the system's sans-serif.
+  TextStyle(const VControlFont& control, LPCWSTR face);
   /// A null family stands for the system's sans-serif one.
   TextStyle(const Gdiplus::FontFamily* family, int size, Gdiplus::Color color);
 

@@ -1,5 +1,7 @@
 #include <vok/basic/area.h>
+#include <vok/keys/keyboard_ctrl.h>
 #include <vok/panel.h>
+#include <vok/text/rich_fields.h>
 
 #include <cstring>
 
@@ -231,6 +233,40 @@ TEST_F(ControlBaseTest, KeyDispatchTakesTheHotkeyAndReportsEveryKeyWhenAsked) {
                                                   Notified(20, NOTIFY_KEYDOWN, 'S', 0),
                                                   Notified(20, NOTIFY_KEYDOWN, 'Q', VK_CONTROL)));
   EXPECT_EQ(control->OnKeyUp('S', 1, VK_CONTROL), 0);
+}
+
+/// Hosts give a control a hotkey by deriving from it.
+template <class Control>
+VControl* AddWithHotkey(TestWindow& window, UINT key, UINT modifiers) {
+  struct Hotkeyed : Control {
+    using Control::Control;
+    void SetHotkey(UINT key, UINT modifiers) {
+      this->hotkey_ = key;
+      this->hotkey_modifiers_ = modifiers;
+    }
+  };
+  auto* control = window.Add<Hotkeyed>(20, {10, 10, 300, 100});
+  control->SetHotkey(key, modifiers);
+  return control;
+}
+
+TEST_F(ControlBaseTest, PanelsThatTakeKeysTakeTheirHotkey) {
+  const struct {
+    const char* name;
+    VControl* control;
+  } cases[] = {
+      {"KeyboardCtrl", AddWithHotkey<KeyboardCtrl>(window, 'H', VK_CONTROL)},
+      {"VRichEdit", AddWithHotkey<VRichEdit>(window, 'H', VK_CONTROL)},
+      {"VEditEx", AddWithHotkey<VEditEx>(window, 'H', VK_CONTROL)},
+      {"CLogonEdit", AddWithHotkey<CLogonEdit>(window, 'H', VK_CONTROL)},
+      {"CSpinButton", AddWithHotkey<CSpinButton>(window, 'H', VK_CONTROL)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.control->OnKeyDown('H', 1, VK_CONTROL), 1);
+    EXPECT_EQ(c.control->OnKeyDown('H', 1, 0), 0);
+    EXPECT_EQ(c.control->OnKeyDown('J', 1, VK_CONTROL), 0);
+  }
 }
 
 TEST_F(ControlBaseTest, RemovingTheFocusControlLeavesTheWindowWithoutOne) {

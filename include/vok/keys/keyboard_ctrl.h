@@ -34,6 +34,9 @@ enum KB_MODE : int {
 ///   NOTIFY_RCLICK         the key's index or -1; its code or 0
 ///   NOTIFY_SELECT_CANCEL  0; 0, when the right button ends a rubber band
 ///
+/// The sensitivities and the hexadecimal readings are drawn in the face "AlibabaPuHuiTi-Light",
+/// from the fonts folder or else the installed fonts; without it, in the system's sans-serif.
+///
 /// A click selects a key but does not check it: that is the host's answer to NOTIFY_PRESS. Without
 /// Ctrl it first clears all checks. Frame select and KB_MODE_ADVKEY check keys by themselves.
 ///
@@ -188,6 +191,8 @@ class VOK_API KeyboardCtrl : public detail::KeyLayoutPanel {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
   int OnControlRButtonDown(UINT flags, CPoint point) override;
   int OnControlRButtonUp(UINT flags, CPoint point) override;
+  /// Takes its hotkey and no other key.
+  int OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) override;
 
  private:
   struct FreeKey {

@@ -196,6 +196,8 @@ class VOK_API VRichEdit : public VPanel {
   int OnControlLButtonDown(UINT flags, CPoint point) override;
   int OnControlLButtonUp(UINT flags, CPoint point) override;
   int OnControlScroll(int bar, UINT down, CPoint point) override;
+  /// Takes its hotkey. Typing reaches the text services as window messages, not here.
+  int OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) override;
   void SetControlTitle(LPCWSTR text) override;
   CString GetControlTitle() override;
 

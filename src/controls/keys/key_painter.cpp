@@ -52,8 +52,8 @@ int DeadZoneRows(int deadzone, const CRect& key) {
 
 }  // namespace
 
-KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, int mode, bool frame_select,
-                       const detail::ImageStrip& badges)
+KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, const TextStyle& figures,
+                       int mode, bool frame_select, const detail::ImageStrip& badges)
     : g_(g),
       mode_(mode),
       frame_select_(frame_select),
@@ -61,10 +61,11 @@ KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, int mode, bo
       legend_(LegendStyle(text, mode)),
       legend_shadow_(legend_.Color(kLegendShadow)),
       actuation_(legend_.Size(10).Color(kActuation)),
-      press_(legend_.Size(8).Color(kGreen)),
+      press_(LegendStyle(figures, mode).Size(8).Color(kGreen)),
       release_(press_.Color(kRed)),
       reading_(actuation_.Color(kReading)),
-      corner_reading_(reading_.Align(DT_LEFT, DT_VCENTER)) {}
+      hex_reading_(LegendStyle(figures, mode).Size(10).Color(kReading)),
+      corner_reading_(hex_reading_.Align(DT_LEFT, DT_VCENTER)) {}
 
 void KeyPainter::Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
   const bool chosen = selected || key.checked;
@@ -206,12 +207,12 @@ void KeyPainter::DrawPerformanceFace(const KEY_INFO& key, const CRect& rect) {
 }
 
 void KeyPainter::DrawDeadZones(const KEY_INFO& key, const CRect& rect) {
-  // Row by row: smoothed, these come out lighter than one rectangle would.
-  for (int row = 0; row < DeadZoneRows(key.top_deadzone, rect); ++row) {
-    FillBox(RectAt(rect.left, rect.top + row, rect.Width(), 1), kGreen);
+  // The lower band ends on the row below the key.
+  if (const int rows = DeadZoneRows(key.top_deadzone, rect); rows > 0) {
+    FillBox(RectAt(rect.left, rect.top, rect.Width(), rows), kGreen);
   }
-  for (int row = 0; row < DeadZoneRows(key.bottom_deadzone, rect); ++row) {
-    FillBox(RectAt(rect.left, rect.bottom - row, rect.Width(), 1), kRed);
+  if (const int rows = DeadZoneRows(key.bottom_deadzone, rect); rows > 0) {
+    FillBox(RectAt(rect.left, rect.bottom - rows + 1, rect.Width(), rows), kRed);
   }
 }
 
@@ -228,7 +229,7 @@ void KeyPainter::DrawCalibration(const KEY_INFO& key, const CRect& rect) {
   legend_.Draw(g_, key.name, TextLine(rect, 1, 15));
   reading_.Draw(g_, CString::Formatted(L"%0.2f", TravelInMillimetres(depth)),
                 TextLine(rect, 20, 15));
-  reading_.Draw(g_, CString::Formatted(L"0x%x", peak), TextLine(rect, 35, 15));
+  hex_reading_.Draw(g_, CString::Formatted(L"0x%x", peak), TextLine(rect, 35, 15));
   corner_reading_.Draw(g_, CString::Formatted(L"%x", progress), TextLine(rect, 2, 15));
 }
 

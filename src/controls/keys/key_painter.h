@@ -14,8 +14,9 @@ namespace Vok {
 /// share.
 class KeyPainter {
  public:
-  KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, int mode, bool frame_select,
-             const detail::ImageStrip& badges);
+  /// `figures` is the style of the sensitivities and of the hexadecimal readings.
+  KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, const TextStyle& figures, int mode,
+             bool frame_select, const detail::ImageStrip& badges);
 
   /// Raises a sensitivity below 1 to 1 in the record when it shows it.
   void Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
@@ -56,6 +57,7 @@ class KeyPainter {
   const TextStyle press_;
   const TextStyle release_;
   const TextStyle reading_;
+  const TextStyle hex_reading_;
   const TextStyle corner_reading_;
 };
 

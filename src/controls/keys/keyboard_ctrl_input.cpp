@@ -201,6 +201,10 @@ int KeyboardCtrl::OnControlRButtonUp(UINT, CPoint point) {
   return 1;
 }
 
+int KeyboardCtrl::OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) {
+  return VControl::OnControlKeyDown(key, repeat, modifiers);
+}
+
 int KeyboardCtrl::OnControlTimer() {
   running_ = 1;
   return visible_ != 0;

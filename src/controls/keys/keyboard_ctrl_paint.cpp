@@ -9,6 +9,12 @@ namespace Vok {
 
 using detail::ImageStrip;
 
+namespace {
+
+constexpr LPCWSTR kFiguresFace = L"AlibabaPuHuiTi-Light";
+
+}  // namespace
+
 void KeyboardCtrl::SetKeyboardImage(CString file) {
   keyboard_image_ = ImageStrip::FromSkin(file);
   ForgetItems();
@@ -41,10 +47,12 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
   const int selected = selected_;
   const int hover = hover_;
   const TextStyle text(*this);
+  const TextStyle figures(*this, kFiguresFace);
   const ImageStrip& badges = state_images_[0];
   detail::Digest settings(mode_, frame_select_, keyboard_image_.image(), layout_size().cx,
                           layout_size().cy, badges.image(), badges.width(), badges.height());
   text.Describe(settings);
+  figures.Describe(settings);
   looks_.clear();
   for (const auto& key : keys_) {
     const int index = static_cast<int>(looks_.size());
@@ -55,7 +63,7 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
       dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
         g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
         keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
-        KeyPainter painter(g, text, mode_, frame_select_, badges);
+        KeyPainter painter(g, text, figures, mode_, frame_select_, badges);
         for (size_t index = 0; index < keys_.size(); ++index) {
           if (redraw.Draws(index)) {
             const int i = static_cast<int>(index);

@@ -221,6 +221,10 @@ int VRichEdit::OnControlScroll(int, UINT down, CPoint) {
   return 1;
 }
 
+int VRichEdit::OnControlKeyDown(UINT key, UINT repeat, UINT modifiers) {
+  return VControl::OnControlKeyDown(key, repeat, modifiers);
+}
+
 LRESULT VRichEdit::OnMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) {
   if (id == kVerticalScrollId && code == NOTIFY_POS_CHANGING && GetScrollVertical()) {
     const int position = std::min(GetScrollVertical()->GetScrollCurrentPos(), 0xFFFF);

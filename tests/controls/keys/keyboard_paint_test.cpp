@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <functional>
 
@@ -175,6 +176,36 @@ TEST_F(KeyboardPaintTest, SensitivitiesAreShownInMillimetresAndAreAtLeastOneStep
   EXPECT_EQ(Render(KB_MODE_PERF).Difference(one_coarse_step), CRect());
 }
 
+TEST_F(KeyboardPaintTest, SensitivitiesAndHexReadingsAreInTheLightFace) {
+  keyboard->SetKeyPerfInfo(kA, 1, 36, 2, 3, 1);
+  keyboard->SetKeyCalibration(kA, 0, 0x80, 188, 0xABC);
+  const auto line = [](int top, int height) { return CRect(In(kA, 1, top), CSize(50, height)); };
+  const auto changed = [](const Screenshot& a, const Screenshot& b, const CRect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (a.At({x, y}) != b.At({x, y})) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  const Screenshot performance = Render(KB_MODE_PERF);
+  const Screenshot calibration = Render(KB_MODE_PERFCHECK);
+  // The library's embedded font stands for a light face in the fonts folder.
+  if (!window.manager().AddTempFont(L"AlibabaPuHuiTi-Light", 106)) {
+    GTEST_SKIP() << "No font is embedded that differs from the fallback.";
+  }
+  const Screenshot light_performance = Render(KB_MODE_PERF);
+  const Screenshot light_calibration = Render(KB_MODE_PERFCHECK);
+
+  EXPECT_FALSE(changed(performance, light_performance, line(0, 25))) << "legend and actuation";
+  EXPECT_TRUE(changed(performance, light_performance, line(25, 16))) << "sensitivities";
+  EXPECT_FALSE(changed(calibration, light_calibration, line(17, 18))) << "depth";
+  EXPECT_TRUE(changed(calibration, light_calibration, line(35, 15))) << "peak";
+  EXPECT_TRUE(changed(calibration, light_calibration, {In(kA, 1, 2), CSize(14, 15)})) << "progress";
+}
+
 TEST_F(KeyboardPaintTest, CalibrationColoursTheFace) {
   keyboard->SetKeyCalibration(kA, 2, 0x80, 0, 0);
   keyboard->SetKeyCalibration(kB, 30, 255, 0, 0);
@@ -199,6 +230,26 @@ TEST_F(KeyboardPaintTest, HugeValuesStayInsideTheKey) {
       EXPECT_EQ(changed | with_outline, with_outline);
     }
   }
+}
+
+TEST_F(KeyboardPaintTest, DeadZonesOfATallKeyCostLittle) {
+  KEY_INFO& key = Key(kB);
+  key.rect.bottom = 20'000;
+  key.top_deadzone = 50'000;
+  key.bottom_deadzone = 30'000;  // Too few rows to reach the window.
+  const auto cost = [&](int deadzone_state) {
+    key.deadzone_state = deadzone_state;
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      Render(KB_MODE_PERF);
+      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest;
+  };
+  const auto without = cost(0);
+  EXPECT_LT(cost(1), 4 * without) << "a fill for each row";
+  EXPECT_EQ(Render(KB_MODE_PERF).Count(Column(kB), kGreen), 60);
 }
 
 }  // namespace
