@@ -329,7 +329,8 @@ class VOK_API VControl : public VObject {
   detail::WeakPtr<VControl> hover_child_;
   unsigned renders_ = 0;
   detail::ItemPicture item_picture_;
-  bool draws_directly_ = false;  // Its last paint showed that it keeps no cached picture.
+  unsigned items_rendering_ = 0;  // The rendering that item_picture_ describes.
+  bool draws_directly_ = false;   // Its last paint showed that it keeps no cached picture.
   detail::Lifetime lifetime_;
   int pins_ = 0;
   bool deleted_ = false;

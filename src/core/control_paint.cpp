@@ -77,8 +77,10 @@ void VControl::PaintItems(HDC dc, const detail::Digest& settings,
     return;
   }
   if (!picture_valid_ || picture_.size() != area.Size()) {
-    const bool kept = picture_.size() == area.Size();
+    // Another way of painting may have used the picture since.
+    const bool kept = picture_.size() == area.Size() && renders_ == items_rendering_;
     UpdateMemDC(dc, area.Width(), area.Height());
+    items_rendering_ = renders_;
     if (!picture_) {
       return;
     }
