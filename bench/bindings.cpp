@@ -28,6 +28,13 @@ class ListWindow : public Dialog {
     RequirePaints(GetSafeHwnd(), kOnEntry, [&] { Scroll(); });
   }
 
+  /// Moves the pointer between the first two entries.
+  void HoverNext() {
+    const Vok::CPoint point = (on_second_ = !on_second_) ? second_ : kOnEntry;
+    SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+  }
+  void SetSecondEntry(Vok::CPoint point) { second_ = point; }
+
   void Scroll() {
     down_ = !down_;
     list_->OnScroll(1, down_, kOnEntry);
@@ -37,7 +44,21 @@ class ListWindow : public Dialog {
  private:
   List* list_;
   bool down_ = false;
+  bool on_second_ = false;
+  Vok::CPoint second_;
 };
+
+template <class List>
+Result HoverAgainstFullRender(Vok::CPoint second) {
+  ListWindow<List> window(100);
+  window.Scroll();  // Back to the top.
+  window.SetSecondEntry(second);
+  RequirePaints(window.GetSafeHwnd(), kOnEntry, [&] {
+    window.HoverNext();
+    ::UpdateWindow(window.GetSafeHwnd());
+  });
+  return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNext(); });
+}
 
 template <class List>
 Result ManyAgainstFew() {
@@ -49,6 +70,17 @@ const Benchmark kList("Scrolling a KeyDKSList of 10,000 rows, against 100", 1.5,
                       ManyAgainstFew<Vok::KeyDKSList>);
 const Benchmark kGrid("Scrolling a KeyDKSCtrlEx of 10,000 entries, against 100", 1.5,
                       ManyAgainstFew<Vok::KeyDKSCtrlEx>);
+
+const Benchmark kListHover(
+    "KeyDKSList at 820 x 400: the pointer moves to the next row, against a full render", kNoLimit,
+    [] {
+      return HoverAgainstFullRender<Vok::KeyDKSList>({80, 85});
+    });
+const Benchmark kGridHover(
+    "KeyDKSCtrlEx at 820 x 400: the pointer moves to the next entry, against a full render",
+    kNoLimit, [] {
+      return HoverAgainstFullRender<Vok::KeyDKSCtrlEx>({480, 25});
+    });
 
 }  // namespace
 }  // namespace bench

@@ -129,11 +129,15 @@ void VPanel::SetControlRect(CRect rect) {
 
 void VPanel::PlaceScrollBars(const CRect& rect) {
   VControlFont::SetControlRect(rect);
+  // A bar stays inside a panel narrower than itself: what it drew outside would never be painted
+  // over when it goes.
   if (vertical_bar_) {
-    vertical_bar_->SetRect({rect.right - bar_thickness_, rect.top, rect.right, rect.bottom});
+    vertical_bar_->SetRect(
+        {std::max(rect.left, rect.right - bar_thickness_), rect.top, rect.right, rect.bottom});
   }
   if (horizontal_bar_) {
-    horizontal_bar_->SetRect({rect.left, rect.bottom - bar_thickness_, rect.right, rect.bottom});
+    horizontal_bar_->SetRect(
+        {rect.left, std::max(rect.top, rect.bottom - bar_thickness_), rect.right, rect.bottom});
   }
 }
 

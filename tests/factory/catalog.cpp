@@ -120,7 +120,11 @@ std::vector<ControlKind> BasicKinds() {
       VOK_KIND(CTextButton),
       VOK_KIND(CTimerButton, [](auto& c, Dice&) { c.SetRun(1); }),
       VOK_KIND(CirclePalette),
-      VOK_KIND(ColorView),
+      VOK_KIND(ColorView,
+               [](auto& c, Dice&) {
+                 c.ClearAllItem();
+                 c.InitColorView();
+               }),
       VOK_KIND(DownloadButton, [](auto& c, Dice& dice) { c.SetDownloadProcess(dice.Number()); }),
       VOK_KIND(KeyLayerButton),
       VOK_KIND(MenuItem),
@@ -160,20 +164,33 @@ std::vector<ControlKind> KeyKinds() {
       VOK_KIND(KeyDKSCtrl,
                [](auto& c, Dice& dice) {
                  c.InitItem();
-                 c.SetItemState(dice.Below(4), static_cast<DKS_MASK>(dice.Below(1024)));
+                 c.SetItemState(16 + 4 * dice.Below(4), static_cast<DKS_MASK>(dice.Below(1024)));
+                 c.SetItemValue(dice.Below(4), kText, dice.Number(), 0);
                }),
       VOK_KIND(
-          KeyDKSCtrlEx, [](auto& c, Dice&) { c.SetEditDelIconFile(kStrip); },
+          KeyDKSCtrlEx,
+          [](auto& c, Dice& dice) {
+            c.SetEditDelIconFile(kStrip);
+            c.SetIconFile(kStrip);
+            c.AddItem1(kText, kText, 17 + dice.Below(3), dice.Number(), kText, dice.Number());
+            c.SetSelectValue(dice.Index());
+          },
           [](auto& c, int i) { c.AddItem(kText, i % 4, kText, kText, kText, kText, i); }),
       VOK_KIND(
-          KeyDKSList, [](auto& c, Dice&) { c.SetEditDelIconFile(kStrip); },
+          KeyDKSList,
+          [](auto& c, Dice&) {
+            c.SetEditDelIconFile(kStrip);
+            c.SetIconFile(kStrip);
+          },
           [](auto& c, int i) { c.AddItem(kText, kText, kText, kText, i); }),
       VOK_KIND(KeyFuncControl, kBuiltInKeys),
       VOK_KIND(KeyFuncControl2, kBuiltInKeys),
       VOK_KIND(KeyFuncCtrl, kBuiltInKeys),
       VOK_KIND(KeyFuncType, kTallGrid, kIconItem),
       VOK_KIND(KeyFuncValue, nullptr, kIconItem),
-      VOK_KIND(KeyLayerCtrl, nullptr, [](auto& c, int i) { c.AddKeyLayer(kText, i); }),
+      VOK_KIND(
+          KeyLayerCtrl, [](auto& c, Dice& dice) { c.SetSelectKeyLayer(dice.Index()); },
+          [](auto& c, int i) { c.AddKeyLayer(kText, i); }),
       VOK_KIND(KeyMTCtrl, nullptr, kPlainItem),
       VOK_KIND(KeyMenuFuncType, nullptr,
                [](auto& c, int i) { c.AddItem(kText, kText, i, kStrip); }),
@@ -187,8 +204,16 @@ std::vector<ControlKind> KeyKinds() {
                  c.ShowDeadZone(dice.Below(2));
                  c.ShowRelkeystroke(dice.Below(2));
                }),
-      VOK_KIND(KeyTypeTab, nullptr, [](auto& c, int i) { c.AddKeyType(kText, i); }),
-      VOK_KIND(KeyValueList, nullptr, [](auto& c, int i) { c.AddKeyInfo(i, kText, kStrip); }),
+      VOK_KIND(
+          KeyTypeTab, [](auto& c, Dice& dice) { c.SetSelectKeyType(dice.Index()); },
+          [](auto& c, int i) { c.AddKeyType(kText, i); }),
+      VOK_KIND(
+          KeyValueList,
+          [](auto& c, Dice& dice) {
+            c.AddKeyInfo(dice.Number(), dice.OneIn(3) ? L"Reset" : kText, kStrip);
+            c.SetSelectKeyValue(dice.Index() - 1);
+          },
+          [](auto& c, int i) { c.AddKeyInfo(i, kText, kStrip); }),
       VOK_KIND(
           KeyboardCtrl,
           [](auto& c, Dice& dice) {

@@ -36,11 +36,28 @@ class VOK_API ChoiceList : public VControlFont {
   int Add(Choice choice);
   /// Keeps the selection if no item has the value.
   void SelectValue(int value);
-  /// Gives each item a row of `face`, and calls `draw` for those in view.
-  void DrawRows(const CRect& face, int row_height,
-                const std::function<void(const Choice&, bool marked)>& draw);
+  /// Where an item goes, in control coordinates, and whether it is drawn there.
+  struct Placement {
+    CRect rect;
+    bool shown = false;
+  };
+  /// Called for the items in order.
+  using PlaceChoice = std::function<Placement(const Choice& choice, int index)>;
+  using DrawChoice = std::function<void(Gdiplus::Graphics& g, const Choice& choice, bool marked)>;
+
+  /// Renders the items that `place` shows, each by `draw`, and gives every item its rectangle.
+  /// Items whose look did not change since the last rendering are kept. Drawing an item stays
+  /// within `overhang` pixels of its rectangle, and `settings` digests all else that it depends on.
+  void PaintChoices(HDC dc, const Digest& settings, int overhang, const PlaceChoice& place,
+                    const DrawChoice& draw);
+  /// Places the items in rows of `row_height`, each as wide as the control.
+  PlaceChoice Rows(int row_height) const;
 
   ItemList<Choice> items_;
+
+ private:
+  std::vector<Placement> placed_;
+  std::vector<ItemLook> looks_;
 };
 
 }  // namespace detail

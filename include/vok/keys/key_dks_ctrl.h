@@ -82,9 +82,11 @@ class VOK_API KeyDKSCtrl : public VControlFont {
   void StretchSpan(CPoint point);
   void FinishSpan(CPoint point);
   void DrawDKSPoint(Gdiplus::Graphics& g, int first_cell) const;
+  detail::ItemLook Look(const DKS_ITEM& item, int index) const;
 
   detail::ItemList<DKS_ITEM> items_;  // The selected one is the current one.
   std::optional<SpanDrag> span_;
+  std::vector<detail::ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 }  // namespace Vok

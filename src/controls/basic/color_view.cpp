@@ -42,16 +42,27 @@ void ColorView::ClearAllItem() {
 }
 
 void ColorView::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    Fill(g, face, kBack);
-    Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    swatches_.ForEach([&](const Swatch& swatch, int index) {
-      const bool lit = swatches_.IsHot(index);
-      DrawRoundedInProportion(g, swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
-                              kOutlineWidth, true, swatch.color);
-    });
+  // Half the outline lies outside the swatch, and the smoothing of its edge one pixel more.
+  constexpr int kOverhang = 2;
+  const detail::Guard guard(swatches_.lock());
+  looks_.clear();
+  swatches_.ForEach([&](const Swatch& swatch, int index) {
+    looks_.push_back({Inset(swatch.rect, -kOverhang),
+                      detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
   });
+  PaintItems(
+      dc, {}, looks_, [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
+        Fill(g, face, kBack);
+        Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
+        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+        swatches_.ForEach([&](const Swatch& swatch, int index) {
+          if (redraw.Draws(index)) {
+            const bool lit = swatches_.IsHot(index);
+            DrawRoundedInProportion(g, swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
+                                    kOutlineWidth, true, swatch.color);
+          }
+        });
+      });
 }
 
 int ColorView::OnControlMouseMove(UINT, CPoint point) {

@@ -12,6 +12,7 @@ CRect BindingList::Grid::EntryRect(int index) const {
 
 void BindingList::SetEditDelIconFile(CString file) {
   actions_ = ImageStrip::FromSkin(file, editor::kActionFrames);
+  ForgetItems();  // The new picture may lie where the old one did.
 }
 
 void BindingList::Append(DKS_LIST_ITEM_EX entry) {
@@ -83,16 +84,41 @@ CRect BindingList::ActionRect(const CRect& cell) const {
   return {AtCenter(size, cell), size};
 }
 
-void BindingList::DrawEntries(const DrawEntry& draw) {
+void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const DrawEntry& draw) {
   const Guard guard(entries_.lock());
-  drawn_ = Arrangement();
-  drawn_.count = entries_.size();
-  drawn_.offset = ContentOffset();
-  const RowLayout rows{RowCount(), drawn_.pitch.cy, drawn_.offset, GetRect().Size()};
-  const int end = std::min(rows.end() * drawn_.columns, drawn_.count);
-  for (int index = rows.first() * drawn_.columns; index < end; ++index) {
-    draw(*entries_.At(index), index, drawn_.EntryRect(index));
+  Grid grid = Arrangement();
+  grid.count = entries_.size();
+  grid.offset = ContentOffset();
+  const RowLayout rows{RowCount(), grid.pitch.cy, grid.offset, GetRect().Size()};
+  const int first = rows.first() * grid.columns;
+  const int end = std::min(rows.end() * grid.columns, grid.count);
+  // Where the entries lie decides what the mouse hits, and is kept only from a rendering.
+  settings.Add(grid.first).Add(grid.pitch.cx).Add(grid.pitch.cy).Add(grid.columns);
+  settings.Add(grid.count).Add(grid.offset);
+  settings.Add(actions_.image()).Add(actions_.width()).Add(actions_.height());
+  settings.Add(icons_.image()).Add(icons_.width()).Add(icons_.height());
+  looks_.clear();
+  for (int index = first; index < end; ++index) {
+    const DKS_LIST_ITEM_EX& entry = *entries_.At(index);
+    Digest look(entries_.IsHot(index), entry.type, entry.caption);
+    for (const CString& text : entry.texts) {
+      look.Add(text);
+    }
+    for (const CString& text : entry.key_names) {
+      look.Add(text);
+    }
+    DescribeEntry(index, look);
+    looks_.push_back({Reach(grid.EntryRect(index)), look});
   }
+  PaintItems(dc, area, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+               drawn_ = grid;
+               for (int index = first; index < end; ++index) {
+                 if (redraw.Draws(index - first)) {
+                   draw(g, *entries_.At(index), index, grid.EntryRect(index));
+                 }
+               }
+             });
 }
 
 int BindingList::HitTest(CPoint point) const {

@@ -8,6 +8,8 @@
 namespace Vok {
 namespace {
 
+using detail::Digest;
+
 constexpr Gdiplus::ARGB kUnmarkedText = 0xFF808788;
 constexpr int kNoValue = -1;
 
@@ -72,15 +74,31 @@ void ChoiceList::NotifyChoice(CPoint) {
   Notify(NOTIFY_CLICK, items_.selected());
 }
 
-void ChoiceList::DrawRows(const CRect& face, int row_height,
-                          const std::function<void(const Choice&, bool marked)>& draw) {
-  const RowLayout rows{items_.size(), row_height, 0, face.Size()};
-  items_.ForEach([&](Choice& row, int index) {
-    row.rect = rows.RowRect(index);
-    if (index < rows.end()) {
-      draw(row, items_.IsHot(index));
-    }
+void ChoiceList::PaintChoices(HDC dc, const Digest& settings, int overhang,
+                              const PlaceChoice& place, const DrawChoice& draw) {
+  const Guard guard(items_.lock());
+  placed_.clear();
+  looks_.clear();
+  items_.ForEach([&](const Choice& choice, int index) {
+    const Placement& at = placed_.emplace_back(place(choice, index));
+    looks_.push_back({at.shown ? Inset(at.rect, -overhang) : CRect(),
+                      Digest(at.rect, at.shown, items_.IsHot(index), choice.text)});
   });
+  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    items_.ForEach([&](Choice& choice, int index) {
+      choice.rect = placed_[index].rect;
+      if (placed_[index].shown && redraw.Draws(index)) {
+        draw(g, choice, items_.IsHot(index));
+      }
+    });
+  });
+}
+
+ChoiceList::PlaceChoice ChoiceList::Rows(int row_height) const {
+  const RowLayout rows{items_.size(), row_height, 0, GetRect().Size()};
+  return [rows](const Choice&, int index) {
+    return Placement{rows.RowRect(index), index < rows.end()};
+  };
 }
 
 }  // namespace detail
@@ -95,17 +113,19 @@ void KeyTypeTab::SetSelectKeyType(int index) {
 
 void KeyTypeTab::DrawControl(HDC& dc, CRect) {
   constexpr int kRowHeight = 36;
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const TextStyle text = TextStyle(*this).Centered();
-    const TextStyle unmarked = text.Color(kUnmarkedText);
-    DrawRows(face, kRowHeight, [&](const Choice& tab, bool marked) {
-      if (marked) {
-        tile::Draw(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
-      }
-      (marked ? text : unmarked).Draw(g, tab.text, tab.rect);
-    });
-  });
+  const TextStyle text = TextStyle(*this).Centered();
+  const TextStyle unmarked = text.Color(kUnmarkedText);
+  Digest settings;
+  text.Describe(settings);
+  // The bar lies inside the row, and the text is clipped to it.
+  PaintChoices(dc, settings, 0, Rows(kRowHeight),
+               [&](Gdiplus::Graphics& g, const Choice& tab, bool marked) {
+                 if (marked) {
+                   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+                   tile::Draw(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
+                 }
+                 (marked ? text : unmarked).Draw(g, tab.text, tab.rect);
+               });
 }
 
 KeyValueList::KeyValueList(VObject* parent, UINT id, CRect rect, int visible, int enabled)
@@ -171,27 +191,33 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
   constexpr int kSide = 60;
   constexpr int kGap = 5;
   constexpr int kTextMargin = 2;
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    const TextStyle text =
-        TextStyle(*this)
-            .Size(font_size_ - 1)
-            .Centered()
-            .Flags(Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsLineLimit);
-    tile::Flow flow({}, {kSide, kSide}, {kGap, kGap}, face.Width() - kSide - kGap);
-    items_.ForEach([&](Choice& choice, int index) {
-      CRect rect = choice.rect = flow.Place();
-      if (choice.text == L"Reset") {
-        flow.BreakRow();
-      }
-      if (tile::Shows(rect, face)) {
-        const bool marked = items_.IsHot(index);
+  // The smoothing of the text's edges, which is not clipped to its tile.
+  constexpr int kOverhang = 2;
+  const TextStyle text =
+      TextStyle(*this)
+          .Size(font_size_ - 1)
+          .Centered()
+          .Flags(Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsLineLimit);
+  Digest settings;
+  text.Describe(settings);
+  const CRect face(CPoint(), GetRect().Size());
+  tile::Flow flow({}, {kSide, kSide}, {kGap, kGap}, face.Width() - kSide - kGap);
+  PaintChoices(
+      dc, settings, kOverhang,
+      [&](const Choice& choice, int) {
+        const CRect rect = flow.Place();
+        if (choice.text == L"Reset") {
+          flow.BreakRow();
+        }
+        return Placement{rect, tile::Shows(rect, face)};
+      },
+      [&](Gdiplus::Graphics& g, const Choice& choice, bool marked) {
+        CRect rect = choice.rect;
         DrawRectange(g, rect.left, rect.top, kSide, kSide,
                      marked ? key_color::kMarked : key_color::kOutline, key_color::kFace, marked);
         rect.DeflateRect(kTextMargin, 0);
         text.Draw(g, choice.text, rect);
-      }
-    });
-  });
+      });
 }
 
 KeyLayerCtrl::KeyLayerCtrl(VObject* parent, UINT id, CRect rect, int visible, int enabled)
@@ -213,18 +239,20 @@ void KeyLayerCtrl::DrawControl(HDC& dc, CRect) {
   constexpr int kRowHeight = 28;
   constexpr int kIndent = 15;
   static constexpr CRect kMark = RectAt(0, 5, 5, 18);
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
-    const TextStyle unmarked = text.Color(kUnmarkedText);
-    DrawRows(face, kRowHeight, [&](const Choice& layer, bool marked) {
-      const CRect& row = layer.rect;
-      (marked ? text : unmarked)
-          .Draw(g, layer.text, CRect(kIndent, row.top, row.right, row.bottom));
-      if (marked) {
-        Fill(g, kMark + row.TopLeft(), text_color_);
-      }
-    });
-  });
+  const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+  const TextStyle unmarked = text.Color(kUnmarkedText);
+  Digest settings;
+  text.Describe(settings);
+  // The mark lies inside the row, and the text is clipped to it.
+  PaintChoices(dc, settings, 0, Rows(kRowHeight),
+               [&](Gdiplus::Graphics& g, const Choice& layer, bool marked) {
+                 const CRect& row = layer.rect;
+                 (marked ? text : unmarked)
+                     .Draw(g, layer.text, CRect(kIndent, row.top, row.right, row.bottom));
+                 if (marked) {
+                   Fill(g, kMark + row.TopLeft(), text_color_);
+                 }
+               });
 }
 
 }  // namespace Vok

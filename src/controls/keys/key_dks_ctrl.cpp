@@ -56,11 +56,16 @@ constexpr int FirstCellOf(int row) {
   return kFirstCell + row * kStages;
 }
 
-void DrawBar(Gdiplus::Graphics& g, CRect cell, int right, Gdiplus::Color color) {
-  constexpr float kRadius = 15;
+/// A bar from the left edge of `cell`, as high as the cell, that ends at `right`.
+CRect BarRect(CRect cell, int right) {
   cell.right = right;
-  if (!cell.IsRectEmpty()) {
-    FillRounded(g, cell, kRadius, color);
+  return cell.IsRectEmpty() ? CRect() : cell;
+}
+
+void DrawBar(Gdiplus::Graphics& g, const CRect& bar, Gdiplus::Color color) {
+  constexpr float kRadius = 15;
+  if (!bar.IsRectEmpty()) {
+    FillRounded(g, bar, kRadius, color);
   }
 }
 
@@ -99,6 +104,7 @@ void KeyDKSCtrl::AddItem(int kind, int value, CRect rect, CString text, ImageStr
 void KeyDKSCtrl::DeleteAllItems() {
   items_.Clear();
   span_.reset();
+  ForgetItems();  // New items may get pictures where the old ones had theirs.
 }
 
 void KeyDKSCtrl::GetItemValue(int index, CString& text, int& value, int& code2) const {
@@ -280,36 +286,81 @@ void KeyDKSCtrl::FinishSpan(CPoint point) {
   }
 }
 
+detail::ItemLook KeyDKSCtrl::Look(const DKS_ITEM& item, int index) const {
+  // Each outline and edge is smoothed over one pixel beyond it; a slot's outline is two wide.
+  constexpr int kSmoothing = 1;
+  detail::Digest look(item.kind, item.text, item.image.image());
+  CRect reach = item.rect;
+  if (item.kind == DKS_ITEM::kKeySlot) {
+    look.Add(items_.IsHot(index));
+    reach = Inset(reach, -1);
+  } else if (item.kind != DKS_ITEM::kLabel && item.kind != DKS_ITEM::kSeparator) {
+    look.Add(index == items_.hover());
+    reach = Inset(reach, -kHoverGrowth);
+  }
+  return {Inset(reach, -kSmoothing), look};
+}
+
 void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    const TextStyle text = editor::BoxText(*this);
-    const TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
-    const Gdiplus::Pen separator(kSeparatorColor);
-    items_.ForEach([&](const DKS_ITEM& item, int index) {
-      const CRect& rect = item.rect;
-      switch (item.kind) {
-        case DKS_ITEM::kKeySlot:
-          (items_.IsHot(index) ? editor::kHotSlot : editor::kSlot).Draw(g, rect, text, item.text);
-          break;
-        case DKS_ITEM::kLabel:
-          label.Draw(g, item.text, rect);
-          break;
-        case DKS_ITEM::kSeparator:
-          g.DrawLine(&separator, Gdiplus::Point(rect.left, rect.top),
-                     Gdiplus::Point(rect.right, rect.bottom));
-          break;
-        default:
-          item.image.StretchWhole(g, index == items_.hover() ? Inset(rect, -kHoverGrowth) : rect);
-      }
-    });
-    for (int row = 0; row < kRows; ++row) {
-      DrawDKSPoint(g, FirstCellOf(row));
+  constexpr int kSmoothing = 1;
+  const Guard guard(items_.lock());
+  const TextStyle text = editor::BoxText(*this);
+  const TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
+  detail::Digest settings;
+  text.Describe(settings);
+  // The items, then the actions of each row, which lie over its cells, then the one being dragged.
+  looks_.clear();
+  items_.ForEach([&](const DKS_ITEM& item, int index) { looks_.push_back(Look(item, index)); });
+  for (int row = 0; row < kRows; ++row) {
+    detail::Digest actions;
+    CRect reach;
+    for (int cell = FirstCellOf(row); cell < FirstCellOf(row) + kStages; ++cell) {
+      actions.Add(items_.Get(cell, &DKS_ITEM::span_end));
+      reach |= items_.Get(cell, &DKS_ITEM::rect);
     }
-    if (span_ && span_->moved) {
-      DrawBar(g, items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x, kDraggedActionColor);
-    }
-  });
+    looks_.push_back({Inset(reach, -kSmoothing), actions});
+  }
+  const bool dragged = span_ && span_->moved;
+  const CRect dragged_bar =
+      dragged ? BarRect(items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x) : CRect();
+  looks_.push_back({Inset(dragged_bar, -kSmoothing), detail::Digest(dragged_bar)});
+
+  const int count = items_.size();
+  PaintItems(dc, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+               g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+               const Gdiplus::Pen separator(kSeparatorColor);
+               items_.ForEach([&](const DKS_ITEM& item, int index) {
+                 if (!redraw.Draws(index)) {
+                   return;
+                 }
+                 const CRect& rect = item.rect;
+                 switch (item.kind) {
+                   case DKS_ITEM::kKeySlot:
+                     (items_.IsHot(index) ? editor::kHotSlot : editor::kSlot)
+                         .Draw(g, rect, text, item.text);
+                     break;
+                   case DKS_ITEM::kLabel:
+                     label.Draw(g, item.text, rect);
+                     break;
+                   case DKS_ITEM::kSeparator:
+                     g.DrawLine(&separator, Gdiplus::Point(rect.left, rect.top),
+                                Gdiplus::Point(rect.right, rect.bottom));
+                     break;
+                   default:
+                     item.image.StretchWhole(
+                         g, index == items_.hover() ? Inset(rect, -kHoverGrowth) : rect);
+                 }
+               });
+               for (int row = 0; row < kRows; ++row) {
+                 if (redraw.Draws(count + row)) {
+                   DrawDKSPoint(g, FirstCellOf(row));
+                 }
+               }
+               if (dragged && redraw.Draws(count + kRows)) {
+                 DrawBar(g, dragged_bar, kDraggedActionColor);
+               }
+             });
 }
 
 void KeyDKSCtrl::DrawDKSPoint(Gdiplus::Graphics& g, int first_cell) const {
@@ -317,7 +368,7 @@ void KeyDKSCtrl::DrawDKSPoint(Gdiplus::Graphics& g, int first_cell) const {
     const int end = items_.Get(cell, &DKS_ITEM::span_end);
     if (end >= cell) {
       const CRect last = items_.Get(end, &DKS_ITEM::rect);
-      DrawBar(g, items_.Get(cell, &DKS_ITEM::rect), end == cell ? last.right : last.left,
+      DrawBar(g, BarRect(items_.Get(cell, &DKS_ITEM::rect), end == cell ? last.right : last.left),
               kActionColor);
     }
   }

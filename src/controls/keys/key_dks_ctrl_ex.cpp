@@ -65,6 +65,7 @@ KeyDKSCtrlEx::KeyDKSCtrlEx(VObject* parent, UINT id, CRect rect, int visible, in
 
 void KeyDKSCtrlEx::SetIconFile(CString file) {
   icons_ = detail::ImageStrip::FromSkin(file, static_cast<int>(std::size(kTypeLooks)));
+  ForgetItems();  // The new picture may lie where the old one did.
 }
 
 void KeyDKSCtrlEx::AddItem(CString text0, int type, CString text2, CString text3, CString text4,
@@ -114,22 +115,40 @@ int KeyDKSCtrlEx::OnControlMouseMove(UINT flags, CPoint point) {
   return stayed;
 }
 
+CRect KeyDKSCtrlEx::Reach(const CRect& entry) const {
+  // The type's icon is drawn at its own size, and may stand out of the entry. One pixel more all
+  // round is for the smoothing.
+  constexpr int kSmoothing = 1;
+  CRect reach = entry | IconRect(entry);
+  for (const int keys : {1, 2}) {
+    const CRect band = Moved(kTypeIconAfterOneKey + entry.TopLeft(), (keys - 1) * kKeyPitch, 0);
+    reach |= CRect(AtLeftMiddle(icons_.frame_size(), band), icons_.frame_size());
+  }
+  return Inset(reach, -kSmoothing);
+}
+
+void KeyDKSCtrlEx::DescribeEntry(int index, detail::Digest& look) const {
+  look.Add(on_icon_ && index == entries_.hover());
+}
+
 void KeyDKSCtrlEx::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, DrawingArea(), [&](Gdiplus::Graphics& g, CRect) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const TextStyle text = editor::BoxText(*this, Gdiplus::TextRenderingHintClearTypeGridFit);
-    DrawEntries([&](const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
-      (entries_.IsHot(index) ? kHotBox : kBox).Draw(g, rect);
-      if (IsAdvancedKeyType(entry.type)) {
-        DrawContent(g, entry, rect.TopLeft(), icons_, text);
-      }
-      if (on_icon_ && index == entries_.hover()) {
-        const Box highlight{Box::kUnfilled, Manager::GetDownColor().GetValue()};
-        highlight.Draw(g, kEditHighlight + rect.TopLeft());
-      }
-      actions_.StretchFrame(g, editor::kSecondAction, IconRect(rect));
-    });
-  });
+  const TextStyle text = editor::BoxText(*this, Gdiplus::TextRenderingHintClearTypeGridFit);
+  const Gdiplus::ARGB down_color = Manager::GetDownColor().GetValue();
+  detail::Digest settings(down_color);
+  text.Describe(settings);
+  PaintEntries(dc, DrawingArea(), settings,
+               [&](Gdiplus::Graphics& g, const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
+                 g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+                 (entries_.IsHot(index) ? kHotBox : kBox).Draw(g, rect);
+                 if (IsAdvancedKeyType(entry.type)) {
+                   DrawContent(g, entry, rect.TopLeft(), icons_, text);
+                 }
+                 if (on_icon_ && index == entries_.hover()) {
+                   const Box highlight{Box::kUnfilled, down_color};
+                   highlight.Draw(g, kEditHighlight + rect.TopLeft());
+                 }
+                 actions_.StretchFrame(g, editor::kSecondAction, IconRect(rect));
+               });
 }
 
 }  // namespace Vok

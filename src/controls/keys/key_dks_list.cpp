@@ -41,6 +41,7 @@ void KeyDKSList::SetCtrlType(int type) {
 
 void KeyDKSList::SetIconFile(CString file) {
   icons_ = detail::ImageStrip::FromSkin(file);
+  ForgetItems();  // The new picture may lie where the old one did.
 }
 
 void KeyDKSList::AddItem(CString text0, CString text1, CString text2, CString text3, int value) {
@@ -70,30 +71,43 @@ HBITMAP KeyDKSList::GetControlDropBitmap() {
   return DragPictureOf(*this, tile::WithOutline(HoveredRect()));
 }
 
+CRect KeyDKSList::Reach(const CRect& row) const {
+  // Half the frame's outline lies outside it, and one pixel more is for the smoothing.
+  constexpr int kOverhang = 2;
+  const CRect frame = RectAt(kMargin, row.top, ViewRect().Width() - kFrameShortfall, kCell);
+  const CSize icon = icons_.frame_size();
+  return Inset(frame | CRect(AtCenter(icon, RectAt(kMargin, row.top, kCell, kCell)), icon) |
+                   IconRect(row, editor::kFirstAction) | IconRect(row, editor::kSecondAction),
+               -kOverhang);
+}
+
 void KeyDKSList::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect view) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const TextStyle text = editor::BoxText(*this);
-    const Gdiplus::Pen pen(kLine);
-    DrawEntries([&](const DKS_LIST_ITEM& entry, int index, CRect row) {
-      const int y = row.top;
-      (entries_.IsHot(index) ? kHotFrame : kFrame)
-          .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
-      icons_.DrawFrame(g, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
-      for (int box = 0; box < TextBoxCount(type_); ++box) {
-        constexpr int kSide = kCell - 2 * kCellPadding;
-        kTextBox.Draw(g, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide), text,
-                      entry.texts[box]);
-      }
-      for (const int divider : kDividers) {
-        const int x = view.Width() - divider;
-        g.DrawLine(&pen, x, y + kCellPadding, x, y + kCell - kCellPadding);
-      }
-      for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
-        actions_.StretchFrame(g, frame, IconRect(row, frame));
-      }
-    });
-  });
+  const CRect view = ViewRect();
+  const TextStyle text = editor::BoxText(*this);
+  detail::Digest settings(type_, view.Width());
+  text.Describe(settings);
+  const Gdiplus::Pen pen(kLine);
+  PaintEntries(
+      dc, view, settings,
+      [&](Gdiplus::Graphics& g, const DKS_LIST_ITEM& entry, int index, CRect row) {
+        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+        const int y = row.top;
+        (entries_.IsHot(index) ? kHotFrame : kFrame)
+            .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
+        icons_.DrawFrame(g, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
+        for (int box = 0; box < TextBoxCount(type_); ++box) {
+          constexpr int kSide = kCell - 2 * kCellPadding;
+          kTextBox.Draw(g, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide),
+                        text, entry.texts[box]);
+        }
+        for (const int divider : kDividers) {
+          const int x = view.Width() - divider;
+          g.DrawLine(&pen, x, y + kCellPadding, x, y + kCell - kCellPadding);
+        }
+        for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
+          actions_.StretchFrame(g, frame, IconRect(row, frame));
+        }
+      });
 }
 
 }  // namespace Vok
