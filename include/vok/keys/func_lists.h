@@ -56,7 +56,7 @@ class VOK_API FuncList {
   void DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
                 const TextStyle& text);
   /// The look of an entry, other than its place.
-  Digest Describe(size_t index, const FUNC_ITEM& item) const;
+  Digest Describe(int index, const FUNC_ITEM& item) const;
   /// Gives each entry the place that the planned rendering gives it, where it is then hit.
   void TakePlaces();
 
@@ -64,6 +64,8 @@ class VOK_API FuncList {
   // The places and looks of the entries in the rendering that is planned.
   std::vector<CRect> places_;
   std::vector<ItemLook> looks_;
+  /// Part of every picture's settings: new entries may take the addresses of the icons of the old.
+  int clearings_ = 0;
 
  private:
   void Redraw() { control_.UpdateControl(1, 0); }

@@ -16,6 +16,7 @@ void FuncList::Append(const CString& text, const CString& description, int data,
 
 void FuncList::ClearList() {
   items_.Clear();
+  ++clearings_;
   Redraw();
 }
 
@@ -68,9 +69,8 @@ int FuncList::ClickHovered(CPoint point, WPARAM wparam, LPARAM lparam) {
   return 1;
 }
 
-Digest FuncList::Describe(size_t index, const FUNC_ITEM& item) const {
-  const int i = static_cast<int>(index);
-  return Digest(i == items_.selected(), i == items_.hover(), item.text, item.description,
+Digest FuncList::Describe(int index, const FUNC_ITEM& item) const {
+  return Digest(index == items_.selected(), index == items_.hover(), item.text, item.description,
                 item.icon.image(), item.icon.width(), item.icon.height());
 }
 
@@ -91,8 +91,8 @@ CRect GridIconRect(const FUNC_ITEM& item, const CRect& place, CSize size) {
 }  // namespace
 
 Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text) {
-  Digest settings(face.Width(), grid.item.cx, grid.item.cy, grid.gap.cx, grid.gap.cy, grid.offset,
-                  grid.caption, Manager::GetDownColor().GetValue(),
+  Digest settings(clearings_, face.Width(), grid.item.cx, grid.item.cy, grid.gap.cx, grid.gap.cy,
+                  grid.offset, grid.caption, Manager::GetDownColor().GetValue(),
                   Manager::GetHoverColor().GetValue(), Manager::GetNormalColor().GetValue());
   text.Describe(settings);
   places_.clear();
@@ -230,7 +230,7 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
   const TextStyle title = text.Size(kCardTitleSize);
   const TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
   const CSize size = GetRect().Size();
-  Digest settings(size.cx, size.cy);
+  Digest settings(clearings_, size.cx, size.cy);
   title.Describe(settings);
   description.Describe(settings);
   const Guard guard(items_.lock());

@@ -69,6 +69,7 @@ void KeyFuncCtrl::ClearItems() {
   cells_.Clear();
   cells_.SetHover(hover);
   groups_.Clear();
+  ForgetItems();  // The icons that InitItemInfo loads may take the addresses of the old ones.
   FitContent(0);
   Repaint();
 }
