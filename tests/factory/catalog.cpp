@@ -40,14 +40,18 @@ void ChangeSomething(T& c, Dice& dice) {
   VOK_OFFER(DeleteAllItems())
   VOK_OFFER(DeleteItem(i))
   VOK_OFFER(HideEdit(1))
+  VOK_OFFER(ResetKeyState())
   VOK_OFFER(SetCheck(i & 1))
   VOK_OFFER(SetCtrlType(i))
   VOK_OFFER(SetCurData(i))
   VOK_OFFER(SetCurSel(i))
   VOK_OFFER(SetCurValue(dice.Number()))
   VOK_OFFER(SetCurValue(kText, i, j))
+  VOK_OFFER(SetItemCheckByItemData(kFirstKey + i, 0, 0))
+  VOK_OFFER(SetItemDesc(500 + i, j & 1 ? kText : L"Fn"))
   VOK_OFFER(SetItemHeight(dice.Number()))
   VOK_OFFER(SetItemText(i, kText))
+  VOK_OFFER(SetKeyState(i, j))
   VOK_OFFER(SetMaxProgress(dice.Number()))
   VOK_OFFER(SetMinProgress(dice.Number()))
   VOK_OFFER(SetProgress(dice.Number()))
@@ -96,6 +100,10 @@ constexpr auto kBuiltInKeys = [](auto& c, Dice&) {
 constexpr auto kTallGrid = [](auto& c, Dice& dice) { c.SetAllItemHeight(dice.Number()); };
 constexpr auto kIconItem = [](auto& c, int i) { c.AddItem(kText, i, kStrip); };
 constexpr auto kPlainItem = [](auto& c, int i) { c.AddItem(kText, i); };
+constexpr auto kFuncPicks = [](auto& c, Dice& dice) {
+  c.SetSelectItem(dice.Index());
+  c.SetItemText(dice.Index(), L"Fn");
+};
 
 std::vector<ControlKind> BasicKinds() {
   return {
@@ -186,13 +194,20 @@ std::vector<ControlKind> KeyKinds() {
       VOK_KIND(KeyFuncControl, kBuiltInKeys),
       VOK_KIND(KeyFuncControl2, kBuiltInKeys),
       VOK_KIND(KeyFuncCtrl, kBuiltInKeys),
-      VOK_KIND(KeyFuncType, kTallGrid, kIconItem),
-      VOK_KIND(KeyFuncValue, nullptr, kIconItem),
+      VOK_KIND(
+          KeyFuncType,
+          [](auto& c, Dice& dice) {
+            kTallGrid(c, dice);
+            kFuncPicks(c, dice);
+            c.SetWitdhAndHeight(60 + dice.Below(40), 50 + dice.Below(40));
+          },
+          kIconItem),
+      VOK_KIND(KeyFuncValue, kFuncPicks, kIconItem),
       VOK_KIND(
           KeyLayerCtrl, [](auto& c, Dice& dice) { c.SetSelectKeyLayer(dice.Index()); },
           [](auto& c, int i) { c.AddKeyLayer(kText, i); }),
       VOK_KIND(KeyMTCtrl, nullptr, kPlainItem),
-      VOK_KIND(KeyMenuFuncType, nullptr,
+      VOK_KIND(KeyMenuFuncType, kFuncPicks,
                [](auto& c, int i) { c.AddItem(kText, kText, i, kStrip); }),
       VOK_KIND(KeySOCDCtrl, nullptr, kPlainItem),
       VOK_KIND(KeyStrokeCtrl,

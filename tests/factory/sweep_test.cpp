@@ -191,8 +191,9 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
 const std::vector<ControlKind>& ItemPictureKinds() {
   static const std::vector<ControlKind> kinds = [] {
     const std::set<std::string> names = {
-        "ColorView",    "KeyDKSCtrl", "KeyDKSCtrlEx", "KeyDKSList",
-        "KeyLayerCtrl", "KeyTypeTab", "KeyValueList", "KeyboardCtrl",
+        "ColorView",    "KeyboardCtrl",   "KeyboardTestCtrl", "KeyDKSCtrl",  "KeyDKSCtrlEx",
+        "KeyDKSList",   "KeyFuncControl", "KeyFuncControl2",  "KeyFuncCtrl", "KeyFuncType",
+        "KeyFuncValue", "KeyLayerCtrl",   "KeyMenuFuncType",  "KeyTypeTab",  "KeyValueList",
     };
     std::vector<ControlKind> found;
     std::ranges::copy_if(AllControlKinds(), std::back_inserter(found),

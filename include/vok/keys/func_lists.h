@@ -49,9 +49,23 @@ class VOK_API FuncList {
     int offset;
     CRect caption;  ///< Within an entry.
   };
-  void DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& grid, const TextStyle& text);
+  /// Lays the grid out for a rendering of `face` and describes its entries in looks_, and returns
+  /// the digest of all else that the rendering shows. Hold the lock of items_ until it is drawn.
+  Digest PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text);
+  /// Draws what `redraw` asks for of the planned grid.
+  void DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
+                const TextStyle& text);
+  /// The look of an entry, other than its place.
+  Digest Describe(int index, const FUNC_ITEM& item) const;
+  /// Gives each entry the place that the planned rendering gives it, where it is then hit.
+  void TakePlaces();
 
   ItemList<FUNC_ITEM> items_;
+  // The places and looks of the entries in the rendering that is planned.
+  std::vector<CRect> places_;
+  std::vector<ItemLook> looks_;
+  /// Part of every picture's settings: new entries may take the addresses of the icons of the old.
+  int clearings_ = 0;
 
  private:
   void Redraw() { control_.UpdateControl(1, 0); }

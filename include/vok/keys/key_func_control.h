@@ -3,7 +3,6 @@
 #include <vok/detail/item_list.h>
 #include <vok/detail/key_picker.h>
 
-#include <tuple>
 #include <vector>
 
 namespace Vok {
@@ -51,28 +50,14 @@ class VOK_API KeyboardPicker : public KeyPicker {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
 
  private:
-  /// The last picture and what it was made of. Drawing all the keys takes too long to do it at each
-  /// move of the pointer, so the next picture takes from this one whatever has not changed.
-  struct Rendering {
-    Surface backdrop;
-    Surface picture;
-    /// The scroll offset and the legends' face, size, style, hint and colour.
-    std::tuple<int, CString, int, int, int, Gdiplus::ARGB> settings;
-    int hover = kNoItem;
-    int checked = kNoItem;
-  };
-
   bool IsHot(int index) const { return index == checked_ || index == cells_.hover(); }
-  /// Where the next picture differs from the last one, which from here on stands for the next.
-  /// picture_ must hold the bare backdrop.
-  std::vector<CRect> TakeChanges(int offset);
   void DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, int offset, bool hot,
                 const TextStyle& legend) const;
 
   const PickerGeometry& geometry_;
   ItemList<KEYFUNC_ITEM> cells_;  // The selected one is the one that was last pressed.
   int checked_ = kNoItem;
-  Rendering last_;
+  std::vector<ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 }  // namespace detail

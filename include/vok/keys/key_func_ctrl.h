@@ -57,6 +57,9 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
 
  private:
+  /// All that drawing the header may touch.
+  CRect HeaderReach(const CRect& header) const;
+  bool IsHot(const KEYFUNC_CELL& cell) const;
   void DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group, const TextStyle& text) const;
   void DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell, const TextStyle& text) const;
   /// Whether the cell lies under a point of the window, in a group that is open.
@@ -68,6 +71,10 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
   detail::ItemList<ITEM_INFO> groups_;
   detail::ItemList<KEYFUNC_CELL> cells_;  // Of all groups, one after the other.
   int selected_code_ = 0;
+  // The headers and cells in the order of drawing, as the last DrawControl laid them out. Kept
+  // only to spare allocations at each rendering.
+  std::vector<CRect> places_;
+  std::vector<detail::ItemLook> looks_;
 };
 
 }  // namespace Vok

@@ -16,6 +16,7 @@ void FuncList::Append(const CString& text, const CString& description, int data,
 
 void FuncList::ClearList() {
   items_.Clear();
+  ++clearings_;
   Redraw();
 }
 
@@ -68,16 +69,56 @@ int FuncList::ClickHovered(CPoint point, WPARAM wparam, LPARAM lparam) {
   return 1;
 }
 
-void FuncList::DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& grid,
+Digest FuncList::Describe(int index, const FUNC_ITEM& item) const {
+  return Digest(index == items_.selected(), index == items_.hover(), item.text, item.description,
+                item.icon.image(), item.icon.width(), item.icon.height());
+}
+
+void FuncList::TakePlaces() {
+  items_.ForEach([&](FUNC_ITEM& item, int index) { item.rect = places_[index]; });
+}
+
+namespace {
+
+constexpr int kCaptionSize = 12;
+constexpr int kIconTop = 5;
+
+CRect GridIconRect(const FUNC_ITEM& item, const CRect& place, CSize size) {
+  const CSize icon = item.icon.frame_size();
+  return {place.TopLeft() + CPoint((size.cx - item.icon.width()) / 2, kIconTop), icon};
+}
+
+}  // namespace
+
+Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text) {
+  Digest settings(clearings_, face.Width(), grid.item.cx, grid.item.cy, grid.gap.cx, grid.gap.cy,
+                  grid.offset, grid.caption, Manager::GetDownColor().GetValue(),
+                  Manager::GetHoverColor().GetValue(), Manager::GetNormalColor().GetValue());
+  text.Describe(settings);
+  places_.clear();
+  looks_.clear();
+  tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
+  items_.ForEach([&](const FUNC_ITEM& item, int index) {
+    const CRect place = flow.Place();
+    places_.push_back(place);
+    if (!tile::Shows(place, face)) {
+      looks_.emplace_back();
+      return;
+    }
+    const CRect reach = tile::WithOutline(place) | GridIconRect(item, place, grid.item) |
+                        (grid.caption + place.TopLeft());
+    looks_.push_back({Inset(reach, -1), Describe(index, item).Add(place)});
+  });
+  return settings;
+}
+
+void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
                         const TextStyle& text) {
-  constexpr int kCaptionSize = 12;
-  constexpr int kIconTop = 5;
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   const TextStyle caption = text.Size(kCaptionSize).Centered();
-  tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
-  items_.ForEach([&](FUNC_ITEM& item, int index) {
-    item.rect = flow.Place();
-    if (!tile::Shows(item.rect, face)) {
+  TakePlaces();
+  items_.ForEach([&](const FUNC_ITEM& item, int index) {
+    if (looks_[index].reach.IsRectEmpty() || !redraw.Draws(index)) {
       return;
     }
     if (index == items_.selected()) {
@@ -87,13 +128,16 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const CRect& face, const Grid& gri
           index == items_.hover() ? Manager::GetHoverColor() : Manager::GetNormalColor();
       tile::Draw(g, item.rect, color, color);
     }
-    const CPoint corner = item.rect.TopLeft();
-    item.icon.DrawFrame(g, 0, corner + CPoint((grid.item.cx - item.icon.width()) / 2, kIconTop));
-    caption.Draw(g, item.text, grid.caption + corner);
+    item.icon.DrawFrame(g, 0, GridIconRect(item, item.rect, grid.item).TopLeft());
+    caption.Draw(g, item.text, grid.caption + item.rect.TopLeft());
   });
 }
 
 }  // namespace detail
+
+using detail::Digest;
+using detail::Guard;
+using detail::ItemRedraw;
 
 KeyFuncType::KeyFuncType(VObject* parent, UINT id, CRect rect, int visible, int)
     : ScrollingPanel(parent, id, rect, visible), FuncList(static_cast<VControl&>(*this)) {}
@@ -106,10 +150,16 @@ void KeyFuncType::SetAllItemHeight(int height) {
 void KeyFuncType::DrawControl(HDC& dc, CRect) {
   constexpr int kCaptionRise = 25;
   constexpr int kCaptionHeight = 20;
-  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect face) {
-    const CRect caption = RectAt(0, item_size_.cy - kCaptionRise, item_size_.cx, kCaptionHeight);
-    DrawGrid(g, face, {item_size_, gap_, ContentOffset(), caption}, TextStyle(*this));
-  });
+  const CRect view = ViewRect();
+  const Grid grid{item_size_, gap_, ContentOffset(),
+                  RectAt(0, item_size_.cy - kCaptionRise, item_size_.cx, kCaptionHeight)};
+  const TextStyle text(*this);
+  const Guard guard(items_.lock());
+  const Digest settings = PlanGrid(CRect(CPoint(), view.Size()), grid, text);
+  PaintItems(dc, view, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+               DrawGrid(g, redraw, grid, text);
+             });
 }
 
 int KeyFuncType::OnControlLButtonUp(UINT, CPoint point) {
@@ -145,8 +195,12 @@ HBITMAP KeyFuncValue::GetControlDropBitmap() {
 void KeyFuncValue::DrawControl(HDC& dc, CRect) {
   static constexpr CRect kEntry(0, 0, 80, 36);
   static constexpr CSize kGap(10, 10);
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    DrawGrid(g, face, {kEntry.Size(), kGap, 0, kEntry}, TextStyle(*this));
+  const Grid grid{kEntry.Size(), kGap, 0, kEntry};
+  const TextStyle text(*this);
+  const Guard guard(items_.lock());
+  const Digest settings = PlanGrid(CRect(CPoint(), GetRect().Size()), grid, text);
+  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    DrawGrid(g, redraw, grid, text);
   });
 }
 
@@ -172,14 +226,33 @@ KeyMenuFuncType::KeyMenuFuncType(VObject* parent, UINT id, CRect rect, int visib
     : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {}
 
 void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
-    const TextStyle title = text.Size(kCardTitleSize);
-    const TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
-    const RowLayout rows{items_.size(), kCardHeight, 0, face.Size()};
-    items_.ForEach([&](FUNC_ITEM& card, int index) {
-      card.rect = rows.RowRect(index);
-      if (index >= rows.end()) {
+  const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+  const TextStyle title = text.Size(kCardTitleSize);
+  const TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
+  const CSize size = GetRect().Size();
+  Digest settings(clearings_, size.cx, size.cy);
+  title.Describe(settings);
+  description.Describe(settings);
+  const Guard guard(items_.lock());
+  const RowLayout rows{items_.size(), kCardHeight, 0, size};
+  places_.clear();
+  looks_.clear();
+  items_.ForEach([&](const FUNC_ITEM& card, int index) {
+    const CRect place = rows.RowRect(index);
+    places_.push_back(place);
+    if (index >= rows.end()) {
+      looks_.emplace_back();
+      return;
+    }
+    const CPoint corner = place.TopLeft();
+    const CRect reach =
+        place | CRect(corner + kCardIcon, card.icon.frame_size()) | (kCardTitle + corner);
+    looks_.push_back({Inset(reach, -1), Describe(index, card).Add(place)});
+  });
+  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    TakePlaces();
+    items_.ForEach([&](const FUNC_ITEM& card, int index) {
+      if (looks_[index].reach.IsRectEmpty() || !redraw.Draws(index)) {
         return;
       }
       if (items_.IsHot(index)) {

@@ -1,8 +1,6 @@
 #include <vok/keys/key_func_control.h>
 #include <vok/manager.h>
 
-#include <algorithm>
-
 #include "controls/keys/key_colors.h"
 #include "controls/keys/picker_layout.h"
 #include "controls/keys/tiles.h"
@@ -68,7 +66,7 @@ void KeyboardPicker::ClearItems() {
   cells_.Clear();
   cells_.SetHover(hover);
   cells_.Select(pressed);
-  last_ = {};
+  ForgetItems();  // The new keycaps may take the addresses of the old ones.
 }
 
 bool KeyboardPicker::GetCurItemData(int&, int& code, int& modifier, int& extra,
@@ -143,47 +141,24 @@ int KeyboardPicker::OnControlLButtonUp(UINT, CPoint point) {
 }
 
 void KeyboardPicker::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    const int offset = ContentOffset();
-    const std::vector<CRect> changes = TakeChanges(offset);
+  const detail::Guard guard(cells_.lock());
+  const int offset = ContentOffset();
+  const TextStyle legend = TextStyle(*this).Centered();
+  Digest settings(offset, geometry_.smoothing);
+  legend.Describe(settings);
+  looks_.clear();
+  cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
+    looks_.push_back({Reach(cell, offset), Digest(IsHot(index), cell.legend, cell.keycap.image(),
+                                                  cell.keycap.frame_width(), cell.rect)});
+  });
+  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     g.SetSmoothingMode(geometry_.smoothing);
-    const TextStyle legend = TextStyle(*this).Centered();
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-      const CRect reach = Reach(cell, offset);
-      if (std::ranges::any_of(changes, [&](const CRect& change) { return Meet(change, reach); })) {
+      if (redraw.Draws(index)) {
         DrawCell(g, cell, offset, IsHot(index), legend);
       }
     });
-    g.Flush(Gdiplus::FlushIntentionSync);
-    for (const CRect& change : changes) {
-      last_.picture.CopyFrom(picture_.dc(), change, change.TopLeft());
-    }
-    last_.picture.CopyTo(picture_.dc(), face);
   });
-}
-
-std::vector<CRect> KeyboardPicker::TakeChanges(int offset) {
-  const CRect face = picture_.bounds();
-  const decltype(Rendering::settings) settings(offset, Manager::GetFontName(), font_size_,
-                                               font_style_, text_hint_, text_color_.GetValue());
-  std::vector<CRect> changes;
-  if (settings == last_.settings && last_.picture.size() == face.Size() &&
-      std::ranges::equal(last_.backdrop.Pixels(), picture_.Pixels())) {
-    cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-      if (IsHot(index) != (index == last_.checked || index == last_.hover)) {
-        changes.push_back(Reach(cell, offset) & face);
-      }
-    });
-  } else {
-    last_.backdrop.Resize(face.Size());
-    last_.backdrop.CopyFrom(picture_.dc(), face);
-    last_.picture.Resize(face.Size());
-    last_.settings = settings;
-    changes.push_back(face);
-  }
-  last_.hover = cells_.hover();
-  last_.checked = checked_;
-  return changes;
 }
 
 void KeyboardPicker::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, int offset, bool hot,

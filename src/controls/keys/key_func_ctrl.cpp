@@ -69,6 +69,7 @@ void KeyFuncCtrl::ClearItems() {
   cells_.Clear();
   cells_.SetHover(hover);
   groups_.Clear();
+  ForgetItems();  // The icons that InitItemInfo loads may take the addresses of the old ones.
   FitContent(0);
   Repaint();
 }
@@ -183,30 +184,81 @@ int KeyFuncCtrl::OnControlLButtonUp(UINT, CPoint point) {
 void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   CRect view = GetRect();
   view.right -= bar_thickness_;
-  PaintCached(dc, view, [&](Gdiplus::Graphics& g, CRect face) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const TextStyle text = TextStyle(*this)
-                               .Size(kFontSize)
-                               .Style(Gdiplus::FontStyleRegular)
-                               .Hint(Gdiplus::TextRenderingHintAntiAlias);
-    const TextStyle title = text.Align(DT_LEFT, DT_VCENTER);
-    const TextStyle legend = text.Centered().Flags(0);
-    int top = -ContentOffset();
-    int first_cell = 0;
-    groups_.ForEach([&](ITEM_INFO& group, int) {
-      group.header = RectAt(0, top, face.Width(), kHeaderHeight);
-      DrawHeader(g, group, title);
-      int index = first_cell;
-      top = LayOut(group, top, face.Width(), [&](const CRect& rect) {
-        KEYFUNC_CELL& cell = *cells_.At(index++);
-        cell.rect = rect;
-        if (tile::Shows(rect, face)) {
-          DrawCell(g, cell, legend);
-        }
-      });
-      first_cell += group.cell_count;
+  const int width = view.Width();
+  const TextStyle text = TextStyle(*this)
+                             .Size(kFontSize)
+                             .Style(Gdiplus::FontStyleRegular)
+                             .Hint(Gdiplus::TextRenderingHintAntiAlias);
+  const TextStyle title = text.Align(DT_LEFT, DT_VCENTER);
+  const TextStyle legend = text.Centered().Flags(0);
+  const int offset = ContentOffset();
+  detail::Digest settings(offset, width, image_.image(), image_.frame_width(), image_.height(),
+                          Manager::GetDownColor().GetValue(), Manager::GetHoverColor().GetValue(),
+                          Manager::GetNormalColor().GetValue());
+  title.Describe(settings);
+  legend.Describe(settings);
+
+  // The places are those of this rendering; the groups and cells take them when it is drawn.
+  const detail::Guard cells_guard(cells_.lock());
+  const detail::Guard groups_guard(groups_.lock());
+  places_.clear();
+  looks_.clear();
+  const CRect face(0, 0, width, view.Height());
+  int top = -offset;
+  int first_cell = 0;
+  groups_.ForEach([&](const ITEM_INFO& group, int) {
+    const CRect header = RectAt(0, top, width, kHeaderHeight);
+    places_.push_back(header);
+    looks_.push_back({HeaderReach(header), detail::Digest(group.expanded, group.title, header)});
+    int index = first_cell;
+    top = LayOut(group, top, width, [&](const CRect& rect) {
+      const KEYFUNC_CELL& cell = *cells_.At(index++);
+      places_.push_back(rect);
+      looks_.push_back(!tile::Shows(rect, face)
+                           ? detail::ItemLook{}
+                           : detail::ItemLook{Inset(tile::WithOutline(rect), -1),
+                                              detail::Digest(IsHot(cell), cell.legend,
+                                                             cell.icon.image(), rect)});
     });
+    for (; index < first_cell + group.cell_count; ++index) {
+      places_.emplace_back();  // A folded group keeps its cells where they were last drawn.
+      looks_.emplace_back();
+    }
+    first_cell += group.cell_count;
   });
+
+  PaintItems(dc, view, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+               g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               size_t item = 0;
+               int cell_index = 0;
+               groups_.ForEach([&](ITEM_INFO& group, int) {
+                 group.header = places_[item];
+                 if (redraw.Draws(item++)) {
+                   DrawHeader(g, group, title);
+                 }
+                 for (int i = 0; i < group.cell_count; ++i, ++item) {
+                   KEYFUNC_CELL& cell = *cells_.At(cell_index++);
+                   if (!places_[item].IsRectEmpty()) {
+                     cell.rect = places_[item];
+                   }
+                   if (!looks_[item].reach.IsRectEmpty() && redraw.Draws(item)) {
+                     DrawCell(g, cell, legend);
+                   }
+                 }
+               });
+             });
+}
+
+CRect KeyFuncCtrl::HeaderReach(const CRect& header) const {
+  const CRect bar(header.TopLeft(), CSize(header.Width(), kBarHeight));
+  const CSize arrow = image_.frame_size();
+  const CRect arrow_at({bar.right - arrow.cx - kMargin, bar.top + kArrowTop}, arrow);
+  return Inset(tile::WithOutline(bar) | Moved(bar, kMargin, 0) | arrow_at, -1);
+}
+
+bool KeyFuncCtrl::IsHot(const KEYFUNC_CELL& cell) const {
+  return cell.code == selected_code_ || &cell == cells_.Hovered();
 }
 
 void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
@@ -222,8 +274,7 @@ void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
 
 void KeyFuncCtrl::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell,
                            const TextStyle& text) const {
-  const bool hot = cell.code == selected_code_ || &cell == cells_.Hovered();
-  tile::Draw(g, cell.rect, hot ? Manager::GetDownColor() : Manager::GetHoverColor(),
+  tile::Draw(g, cell.rect, IsHot(cell) ? Manager::GetDownColor() : Manager::GetHoverColor(),
              Manager::GetNormalColor());
   if (cell.icon) {
     cell.icon.StretchPart(g, {0, 0, kIconSide, kIconSide},

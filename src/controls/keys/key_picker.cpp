@@ -9,6 +9,7 @@ void KeyPicker::InitControl(PaintManager* manager) {
 
 int KeyPicker::SetImage(LPCWSTR file, int frames) {
   image_ = ImageStrip::FromSkin(file, frames);
+  ForgetItems();  // The new image may take the address of one that was shown before.
   if (!image_) {
     return 0;
   }

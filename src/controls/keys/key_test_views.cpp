@@ -32,6 +32,19 @@ void DrawFrame(Gdiplus::Graphics& g, const CRect& rect, float divisor, Gdiplus::
   DrawRoundedInProportion(g, rect, divisor, color, pen_width, false, color);
 }
 
+/// Whether the redraw reaches the outline of a frame, which runs along its edges and, at the
+/// corners, curves in by no more than half a side over the divisor.
+bool MeetsFrame(const detail::ItemRedraw& redraw, const CRect& frame, float divisor) {
+  constexpr int kPen = 3;
+  const int depth_x = static_cast<int>(frame.Width() / divisor) + kPen;
+  const int depth_y = static_cast<int>(frame.Height() / divisor) + kPen;
+  const CRect outer = Inset(frame, -kPen);
+  return redraw.Meets({outer.left, outer.top, outer.right, frame.top + depth_y}) ||
+         redraw.Meets({outer.left, frame.bottom - depth_y, outer.right, outer.bottom}) ||
+         redraw.Meets({outer.left, outer.top, frame.left + depth_x, outer.bottom}) ||
+         redraw.Meets({frame.right - depth_x, outer.top, outer.right, outer.bottom});
+}
+
 TextStyle LegendStyle(const VControlFont& control, int size) {
   return TextStyle(control).Size(size).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
 }
@@ -61,31 +74,55 @@ void KeyboardTestCtrl::ResetKeyState() {
 
 void KeyboardTestCtrl::ClearItem() {
   keys_.Clear();
+  ForgetItems();  // New keys may take the addresses of the images of the old ones.
   Repaint();
 }
 
 void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const int width = layout_size().cx + kFrameMargin;
-    DrawFrame(g, RectAt((face.Width() - width) / 2, 3, width, face.Height() - 6),
-              kKeyboardCornerDivisor, kOutline, 2);
-
-    const TextStyle legend = LegendStyle(*this, 10);
-    keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
-      const CRect rect = GetRealRect(key.rect);
-      const Gdiplus::RectF box = ToRectF(rect);
-      const Gdiplus::ARGB border = key.state == kRedState     ? kRed
-                                   : key.state == kGreenState ? kGreen
-                                                              : kOutline;
-      DrawRectange(g, box.X, box.Y, box.Width, box.Height, border, kFace, border != kOutline, 0);
-      if (key.image) {
-        key.image.DrawFrame(g, 0, AtCenter(key.image.frame_size(), rect));
-      } else {
-        legend.Draw(g, key.name, Moved(rect, 1, 5));
-      }
-    });
+  const detail::Guard guard(keys_.lock());
+  const TextStyle legend = LegendStyle(*this, 10);
+  detail::Digest settings(layout_size().cx, layout_size().cy);
+  legend.Describe(settings);
+  looks_.clear();
+  keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
+    const CRect rect = GetRealRect(key.rect);
+    const CSize image = key.image.frame_size();
+    // The outline's pen reaches a pixel past the right and bottom edges, the legend lies lower than
+    // the key, and an image keeps its own size.
+    CRect reach(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    reach |= Moved(rect, 1, 5) | CRect(AtCenter(image, rect), image);
+    looks_.push_back({Inset(reach, -1), detail::Digest(key.state, key.name, key.image.image(),
+                                                       image.cx, image.cy, rect)});
   });
+  PaintItems(dc, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
+               g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               const int width = layout_size().cx + kFrameMargin;
+               const CRect frame = RectAt((face.Width() - width) / 2, 3, width, face.Height() - 6);
+               if (MeetsFrame(redraw, frame, kKeyboardCornerDivisor)) {
+                 DrawFrame(g, frame, kKeyboardCornerDivisor, kOutline, 2);
+               }
+               keys_.ForEach([&](const TEST_KEY_INFO& key, int index) {
+                 if (redraw.Draws(index)) {
+                   DrawKey(g, key, legend);
+                 }
+               });
+             });
+}
+
+void KeyboardTestCtrl::DrawKey(Gdiplus::Graphics& g, const TEST_KEY_INFO& key,
+                               const TextStyle& legend) {
+  const CRect rect = GetRealRect(key.rect);
+  const Gdiplus::RectF box = ToRectF(rect);
+  const Gdiplus::ARGB border = key.state == kRedState     ? kRed
+                               : key.state == kGreenState ? kGreen
+                                                          : kOutline;
+  DrawRectange(g, box.X, box.Y, box.Width, box.Height, border, kFace, border != kOutline, 0);
+  if (key.image) {
+    key.image.DrawFrame(g, 0, AtCenter(key.image.frame_size(), rect));
+  } else {
+    legend.Draw(g, key.name, Moved(rect, 1, 5));
+  }
 }
 
 void KeyboardTestCtrl::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width,
