@@ -246,6 +246,8 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   // Drag and drop.
 
   int InitDragDrop();
+  /// Hands the dropped picture to the window as STM_SETIMAGE. Data that makes no picture is
+  /// refused, and so is a CF_BITMAP whose handle is no bitmap, which the window would own.
   bool OnDrop(FORMATETC* format, STGMEDIUM& medium, DWORD* effect) override;
   void OnDragOver(POINTL screen_point) override;
   /// A picture of `part` of the control, given relative to its corner. The caller owns it.
