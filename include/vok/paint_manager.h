@@ -187,6 +187,9 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   void KillVTimer() { VTimer::KillTimer(); }
   /// A control that is added twice is called twice.
   int AddVTimer(VControl* control);
+  /// Once this returns, the tick does not call the control again, unless it was added more often.
+  /// Called from outside the tick, it waits for a turn of the tick under way, and answers the
+  /// messages sent to this thread meanwhile.
   int DeleteZKTimer(VControl* control);
   using VTimer::OnVTimer;
   void OnVTimer(UINT id) override;
@@ -243,6 +246,8 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   // Drag and drop.
 
   int InitDragDrop();
+  /// Hands the dropped picture to the window as STM_SETIMAGE. Data that makes no picture is
+  /// refused, and so is a CF_BITMAP whose handle is no bitmap, which the window would own.
   bool OnDrop(FORMATETC* format, STGMEDIUM& medium, DWORD* effect) override;
   void OnDragOver(POINTL screen_point) override;
   /// A picture of `part` of the control, given relative to its corner. The caller owns it.
@@ -328,9 +333,15 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   detail::UniqueBitmap drag_picture_;
 
   std::unique_ptr<detail::ControlTimers> timers_;
+  struct TickWalk {
+    DWORD thread;
+    unsigned long long number;
+  };
   std::atomic<UINT> tick_id_ = 0;
-  detail::Lock tick_lock_;  // Guards the vector only; clients are called without it.
+  detail::Lock tick_lock_;  // Guards the vectors and the count only; clients are called without it.
   std::vector<detail::WeakPtr<VControl>> tick_clients_;
+  std::vector<TickWalk> tick_walks_;  // Those under way.
+  unsigned long long tick_walks_begun_ = 0;
 
   detail::WeakPtr<VControl> caret_owner_;
   CRect caret_rect_;

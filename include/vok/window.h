@@ -25,7 +25,8 @@ class VOK_API VWindow {
   VWindow& operator=(const VWindow&) = delete;
 
   virtual LPCWSTR GetWindowClassName() const;
-  /// The existing class to build on, such as "Edit"; null for none.
+  /// The existing class to build on, such as "Edit"; null for none. A class that runs on this
+  /// library's own procedure, such as "VWindow", is refused: Create returns null.
   virtual LPCWSTR GetSuperClassName() const;
   virtual int ShowWindow(int command);
   /// Receives every message from WM_NCCREATE up to, but not including, WM_NCDESTROY. This version

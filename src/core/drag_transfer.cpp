@@ -97,6 +97,9 @@ bool DeliverDrop(HWND window, const FORMATETC& format, STGMEDIUM& medium) {
     return format.cfFormat == known.cfFormat && medium.tymed == known.tymed && medium.hGlobal;
   };
   if (holds(kBitmap)) {
+    if (GetObjectType(medium.hBitmap) != OBJ_BITMAP) {
+      return true;  // The window would own whatever it is given, and delete it as a bitmap.
+    }
     if (!medium.pUnkForRelease) {
       GivePicture(window, detail::UniqueBitmap(medium.hBitmap));
       return false;

@@ -5,6 +5,7 @@
 
 #include "core/control_timers.h"
 #include "core/control_tree.h"
+#include "core/sent_messages.h"
 #include "core/toast.h"
 
 namespace Vok {
@@ -52,12 +53,27 @@ int PaintManager::AddVTimer(VControl* control) {
 }
 
 int PaintManager::DeleteZKTimer(VControl* control) {
-  const Guard guard(tick_lock_);
-  const auto found = std::ranges::find(tick_clients_, control, &detail::WeakPtr<VControl>::get);
-  if (!control || found == tick_clients_.end()) {
-    return 0;
+  const DWORD thread = GetCurrentThreadId();
+  unsigned long long last_begun = 0;
+  {
+    const Guard guard(tick_lock_);
+    const auto found = std::ranges::find(tick_clients_, control, &detail::WeakPtr<VControl>::get);
+    if (!control || found == tick_clients_.end()) {
+      return 0;
+    }
+    tick_clients_.erase(found);
+    // The walk looks for each client before calling it, so from inside it nothing is left to do.
+    if (std::ranges::find(tick_walks_, thread, &TickWalk::thread) != tick_walks_.end()) {
+      return 1;
+    }
+    last_begun = tick_walks_begun_;
   }
-  tick_clients_.erase(found);
+  // Only the walks under way may still be calling it; later ones never find it.
+  detail::WaitAnsweringSentMessages([&] {
+    const Guard guard(tick_lock_);
+    return std::ranges::any_of(tick_walks_,
+                               [&](const TickWalk& walk) { return walk.number <= last_begun; });
+  });
   return 1;
 }
 
@@ -65,14 +81,34 @@ void PaintManager::OnVTimer(UINT id) {
   if (id != tick_id_) {
     return;
   }
-  const auto clients = [&] {
-    const Guard guard(tick_lock_);
-    return tick_clients_;
-  }();
-  for (const auto& client : clients) {
+  struct UnderWay {
+    explicit UnderWay(PaintManager& manager) : manager(manager) {
+      const Guard guard(manager.tick_lock_);
+      number = ++manager.tick_walks_begun_;
+      manager.tick_walks_.push_back({GetCurrentThreadId(), number});
+      clients = manager.tick_clients_;
+    }
+    ~UnderWay() {
+      const Guard guard(manager.tick_lock_);
+      std::erase_if(manager.tick_walks_,
+                    [&](const TickWalk& walk) { return walk.number == number; });
+    }
+    bool StillClient(const VControl* control) const {
+      const Guard guard(manager.tick_lock_);
+      return std::ranges::find(manager.tick_clients_, control, &detail::WeakPtr<VControl>::get) !=
+             manager.tick_clients_.end();
+    }
+
+    PaintManager& manager;
+    unsigned long long number = 0;
+    std::vector<detail::WeakPtr<VControl>> clients;
+  };
+  const UnderWay walk(*this);
+  for (const auto& client : walk.clients) {
     const detail::ControlWalk pinned = detail::ControlTree::PinWithAncestors(client);
     VControl* control = pinned.begin() != pinned.end() ? client.get() : nullptr;
-    if (control && control->IsRunTimer() && control->IsVisible() && control->IsParentVisible()) {
+    if (control && walk.StillClient(control) && control->IsRunTimer() && control->IsVisible() &&
+        control->IsParentVisible()) {
       control->OnTimer();
     }
   }

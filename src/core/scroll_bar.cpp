@@ -85,7 +85,8 @@ int ScrollBar::PlaceThumb(int last_position) {
   position_ = std::clamp(position_, 0, std::max(range_, 0));
 
   const Track track = MeasureTrack();
-  const int along = std::min(Scale(track.travel(), position_, last_position), track.travel());
+  const int along =
+      std::min(ScaleByFraction(track.travel(), position_, last_position), track.travel());
   PutThumb(track.start + along, track.thumb_length);
   return position_;
 }

@@ -15,10 +15,21 @@ constexpr int ScrollOffset(int content, int view, int position, int range) {
   return content > view ? Scale(Saturate(std::int64_t{content} - view), position, range) : 0;
 }
 
+/// `value` x (`part` / `whole`), the fraction taken in floating point, and the product truncated:
+/// so 170 x (700 / 1000) gives 118, a pixel less than exact arithmetic. 0 unless `whole` is
+/// positive.
+constexpr int ScaleByFraction(int value, int part, int whole) {
+  if (whole <= 0) {
+    return 0;
+  }
+  // Within 2^62 either way, so it fits.
+  return Saturate(static_cast<std::int64_t>(static_cast<double>(part) / whole * value));
+}
+
 constexpr int ThumbLength(int track, int page, int range, int arrow_size) {
   constexpr int kPreferred = 100;
   constexpr int kLeastTravel = 50;
-  int length = std::max(arrow_size / 2, range > 0 ? Scale(track, page, range) : track);
+  int length = std::max(arrow_size / 2, range > 0 ? ScaleByFraction(track, page, range) : track);
   if (length < kPreferred) {
     length = track > kLeastTravel ? std::min(kPreferred, track - kLeastTravel) : (track + 1) / 2;
   }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/sent_messages.h"
+
 namespace Vok {
 namespace {
 
@@ -33,14 +35,9 @@ bool IsRunningElsewhere(const VTimer* timer) {
 }
 
 // A host may answer a notification on the timer thread with SendMessage, so a plain wait could
-// deadlock: the message may be on its way here, or be the very one that brought us here.
+// deadlock.
 void WaitForExpiry(const VTimer* timer) {
-  while (IsRunningElsewhere(timer)) {
-    ReplyMessage(0);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_SENDMESSAGE);
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-  }
+  detail::WaitAnsweringSentMessages([&] { return IsRunningElsewhere(timer); });
 }
 
 void BeginResolution() {

@@ -67,6 +67,10 @@ int VWindow::RegisterSuperClass() {
                  !GetClassInfoExW(Manager::GetInstance(), super, &window_class))) {
     return 0;
   }
+  // The saved procedure would hand every message back to ours, without end.
+  if (window_class.lpfnWndProc == WndProc || window_class.lpfnWndProc == ControlProc) {
+    return 0;
+  }
   saved_procedure_ = std::exchange(window_class.lpfnWndProc, ControlProc);
   window_class.hInstance = Manager::GetInstance();
   window_class.lpszClassName = GetWindowClassName();

@@ -135,6 +135,22 @@ TEST_F(DropTest, ABitmapThatTheSourceOnlyLendsIsCopied) {
   ExpectRedPicture({4, 2});
 }
 
+TEST_F(DropTest, ABitmapHandleThatIsNoBitmapIsRefused) {
+  const auto lender = detail::MakeComObject<CIDropSource>();
+  for (IUnknown* owner : {static_cast<IUnknown*>(nullptr), static_cast<IUnknown*>(lender.get())}) {
+    SCOPED_TRACE(owner ? "lent" : "given");
+    const detail::UniqueBrush brush(CreateSolidBrush(kRed));
+    FORMATETC format{CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+    STGMEDIUM medium{TYMED_GDI, {reinterpret_cast<HBITMAP>(brush.get())}, owner};
+    DWORD effect = DROPEFFECT_COPY;
+    EXPECT_TRUE(window.manager().OnDrop(&format, medium, &effect))
+        << "the medium stays the caller's";
+    PumpMessages();
+    EXPECT_EQ(window.dropped_picture(), nullptr);
+    EXPECT_EQ(GetObjectType(brush.get()), static_cast<DWORD>(OBJ_BRUSH));
+  }
+}
+
 TEST_F(DropTest, EveryLayoutOfADibIsReadAndNoneThatIsCutShort) {
   const std::string masks = BytesOf(std::array<DWORD, 3>{0xF800, 0x07E0, 0x001F});
   const std::string masked_pixels = Repeat(BytesOf(WORD{0xF800}), 8);

@@ -46,6 +46,21 @@ TEST_F(ScrollBarTest, ThumbHasItsLengthAndStaysOnTheTrack) {
   }
 }
 
+TEST_F(ScrollBarTest, ThumbLengthAndStartAreWorkedOutAsFractions) {
+  const struct {
+    int page, position, thumb, start;
+  } cases[] = {{700, 0, 118, 0}, {710, 580, 120, 28}, {500, 1000, 100, 70}};
+  for (const auto& [page, position, thumb, start] : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << page << ", position " << position);
+    CScrollVertical* bar = AddBar(170, 1000);
+    bar->SetScrollInfo(1000, position, page, 0);
+    bar->UpdateControl(1, 0);
+    EXPECT_EQ(ThumbPixels(10 + start, 10 + start + thumb), thumb);
+    EXPECT_EQ(ThumbPixels(0, 400), thumb);
+    window.manager().RemoveControl(bar);
+  }
+}
+
 TEST_F(ScrollBarTest, DragAndPageJumpReportEachChangeUpToTheEnd) {
   AddBar(200, 3'200'000);
   mouse.Press({22, 20});

@@ -87,6 +87,42 @@ TEST_F(TimerTest, RealTickRunsOnTheTimerThreadAndKillWaitsForIt) {
   EXPECT_NE(thread, GetCurrentThreadId());
 }
 
+TEST_F(TimerTest, ARemovedTickClientIsNotCalledAgainEvenByAWalkUnderWay) {
+  Probe* second = window.Add<Probe>(11, {60, 10, 100, 50});
+  for (Probe* client : {probe, second}) {
+    client->SetRunTimer(1);
+    client->AddVTimer();
+  }
+  probe->on_tick = [&] { EXPECT_EQ(manager.DeleteZKTimer(second), 1); };
+  window.Tick();
+  EXPECT_EQ(second->ticks, 0);
+
+  // The first real walk holds on until the client is being removed, and then asks this thread for
+  // something.
+  second->AddVTimer();
+  std::atomic<bool> held = false, inside = false, removing = false;
+  probe->on_tick = [&] {
+    if (held.exchange(true)) {
+      return;
+    }
+    inside = true;
+    while (!removing) {
+      Sleep(1);
+    }
+    Sleep(10);
+    window.SendMessageW(WM_NULL, 0, 0);
+  };
+  window.SetVTimer(1);
+  ASSERT_TRUE(PumpUntil([&] { return inside.load(); }));
+  removing = true;
+  EXPECT_EQ(manager.DeleteZKTimer(second), 1);
+  const int ticks = second->ticks;
+  const int later = probe->ticks + 2;
+  EXPECT_TRUE(PumpUntil([&] { return probe->ticks >= later; }));
+  manager.KillVTimer();
+  EXPECT_EQ(second->ticks, ticks);
+}
+
 TEST_F(TimerTest, OnlyTheTickStartedLastReachesTheClients) {
   struct Clock : VTimer {
     ~Clock() { KillTimer(); }

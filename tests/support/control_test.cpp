@@ -31,6 +31,16 @@ void SetKeyDown(int key, bool down) {
   SetKeyboardState(keys);
 }
 
+// Sends the key's event until the keyboard shows it: Wine loses the first input of a process.
+void SetKeyboardKey(BYTE key, bool down) {
+  for (int tries = 0; tries < 100 && (GetAsyncKeyState(key) < 0) != down; ++tries) {
+    keybd_event(key, 0, down ? 0 : KEYEVENTF_KEYUP, 0);
+    for (int wait = 0; wait < 20 && (GetAsyncKeyState(key) < 0) != down; ++wait) {
+      Sleep(1);
+    }
+  }
+}
+
 }  // namespace
 
 void PrintTo(const Notified& n, std::ostream* out) {
@@ -283,6 +293,14 @@ HeldKey::HeldKey(int key) : key_(key) {
 
 HeldKey::~HeldKey() {
   SetKeyDown(key_, false);
+}
+
+KeyboardKey::KeyboardKey(BYTE key) : key_(key) {
+  SetKeyboardKey(key_, true);
+}
+
+KeyboardKey::~KeyboardKey() {
+  SetKeyboardKey(key_, false);
 }
 
 void PressKey(HWND window, UINT key) {

@@ -178,6 +178,18 @@ class [[nodiscard]] HeldKey {
   int key_;
 };
 
+/// Holds a key down on the keyboard itself for a scope, for GetAsyncKeyState, but not for
+/// GetKeyState or the mouse's flags. Its key messages reach the focused window when messages are
+/// next pumped.
+class [[nodiscard]] KeyboardKey {
+ public:
+  explicit KeyboardKey(BYTE key);
+  ~KeyboardKey();
+
+ private:
+  BYTE key_;
+};
+
 /// Sends WM_KEYDOWN and WM_KEYUP.
 void PressKey(HWND window, UINT key);
 /// Sends a WM_CHAR for each character.

@@ -102,6 +102,20 @@ TEST_F(WindowTest, OnlyARefusedWindowStillGetsOnInitDialog) {
   EXPECT_EQ(window.inits, 1);
 }
 
+TEST_F(WindowTest, ASuperclassOfALibraryClassIsRefused) {
+  window.super = L"Edit";
+  ASSERT_NE(window.Open(), nullptr);  // ProbeEdit now runs on the library's procedure.
+  window.DestroyWindow();
+  // Their messages would come back to the library's procedure for ever.
+  for (const LPCWSTR super : {L"VWindow", L"ProbeEdit"}) {
+    SCOPED_TRACE(testing::Message() << super);
+    Scoped<Probe> probe;
+    probe.super = super;
+    EXPECT_EQ(probe.Open(), nullptr);
+    EXPECT_EQ(probe.inits, 0);
+  }
+}
+
 TEST_F(WindowTest, CallsWithoutAWindowDoNothing) {
   CRect rect(1, 2, 3, 4);
   CString text = L"kept";

@@ -11,7 +11,8 @@ class CEditWnd;
 
 /// A text field. It draws its own face, on a strip of four frames (normal, hover, editing,
 /// disabled) that SetImage gives it, and lays a system edit window over the text only while that
-/// is being edited. The title is the text; a grey tip shows while it is empty.
+/// is being edited. The title is the text; a grey tip shows while it is empty. Both are drawn as
+/// typed: an ampersand shows as itself, as it does in the edit window.
 ///
 /// Every notification has (0, 0): NOTIFY_PRESS and NOTIFY_CLICK for the field, NOTIFY_SUB_ITEM and
 /// NOTIFY_EDIT_ICON for a press and a release on the icon, and NOTIFY_EDIT_BEGIN,

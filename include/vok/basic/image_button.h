@@ -6,7 +6,7 @@
 namespace Vok {
 
 /// A tool button: the first frame of its image, centred, on a rounded plate while hovered or down.
-/// Space clicks it while it has the focus.
+/// Space clicks it while it has the focus, unless it is disabled.
 ///
 /// Sends NOTIFY_PRESS (0, 0) and NOTIFY_CLICK (0, 0).
 class VOK_API VImageButton : public detail::ButtonBase {

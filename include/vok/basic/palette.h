@@ -7,8 +7,9 @@ namespace Vok {
 /// A colour field, with the hue across and the lightness down, and a saturation bar to its right.
 /// It keeps whole degrees and steps of 1/200, so a colour that is set may read back a little off.
 ///
-/// Sends NOTIFY_COLOR_CHANGED: (COLORREF, 0) for a press that changes the colour, and (0, 0) for
-/// each move of a drag on the bar. A drag on the field changes the colour and sends nothing.
+/// Sends NOTIFY_COLOR_CHANGED: (COLORREF, 0) for a press on a colour other than the last one sent
+/// so or set, and (0, 0) for each move of a drag on the bar. Drags change the colour but send none
+/// with it, so the next press sends it even where a drag ended.
 class VOK_API VPalette : public VControlFont {
  public:
   VPalette(VObject* parent, UINT id, CRect rect, int visible);

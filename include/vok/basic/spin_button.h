@@ -9,6 +9,7 @@ namespace Vok {
 /// that SetImage gives it. The buttons read "img_spin_up.png" and "img_spin_down.png", four frames
 /// each. While it has the focus it takes digits, Backspace, Up, Down and the keypad's + and -. A
 /// press gives it the focus only inside a panel; elsewhere call PaintManager::SetFocusControl.
+/// Created disabled, it shows its disabled look from the start; while disabled it takes no key.
 ///
 /// A value that leaves the range comes back in at the other end. Sends NOTIFY_VALUE_CHANGED (0, 0)
 /// after every step or digit, even one that changed nothing.

@@ -6,7 +6,8 @@
 namespace Vok::detail {
 
 /// The behaviour of a push button, for a derived class to give a look. Every look is rendered once,
-/// as a column of the cached picture, and a change of state only picks another column.
+/// as a column of the cached picture, and a change of state only picks another column. A button
+/// created disabled shows its disabled look from the start.
 ///
 /// Sends NOTIFY_PRESS (0, 0) on a press inside, and NOTIFY_CLICK (0, 0) on the release inside that
 /// follows it.

@@ -12,7 +12,8 @@ struct ProfileItem {
 
 /// A device's profiles, each with an icon, a name and a value of the host's. The hovered and the
 /// selected row show an edit icon, which SetImage gives as two frames: normal and hovered. The host
-/// starts a rename with ShowEdit, usually for NOTIFY_SUB_ITEM.
+/// starts a rename with ShowEdit, usually for NOTIFY_SUB_ITEM. GetTextRect is the place of the row
+/// being edited, also once another row is selected.
 ///
 /// Sends NOTIFY_CLICK (0, row), or NOTIFY_SUB_ITEM (0, row) for a click on the edit icon,
 /// NOTIFY_EDIT_CHANGED (0, 0) and NOTIFY_EDIT_END (0, row), and passes on what its scroll bar

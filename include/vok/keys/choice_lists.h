@@ -79,6 +79,8 @@ class VOK_API KeyTypeTab : public detail::ChoiceList {
 
 /// A grid of 60-pixel tiles, in which one named "Reset" ends its row. A click sends NOTIFY_CLICK
 /// (index, 0). It is a drag source; on WM_CONTROLDROP the host reads the tile with GetCurValue.
+/// A press selects the tile under it at once, for a drag to carry; the list shows that at the
+/// release.
 class VOK_API KeyValueList : public detail::ChoiceList {
  public:
   KeyValueList(VObject* parent, UINT id, CRect rect, int visible, int enabled);

@@ -86,7 +86,8 @@ class VOK_API KeyFuncType : public detail::ScrollingPanel, public detail::FuncLi
   void SetWitdhAndHeight(int width, int height) { item_size_ = {width, height}; }
   void SetItemSplit(int horizontal, int vertical) { gap_ = {horizontal, vertical}; }
   /// The height of the whole grid, which the control does not work out itself. The scroll bar
-  /// follows it at the next SetRect.
+  /// follows it at the next SetRect. Entries below it are drawn all the same, where the control
+  /// reaches them.
   void SetAllItemHeight(int height);
 
  protected:

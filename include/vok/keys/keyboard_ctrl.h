@@ -38,7 +38,8 @@ enum KB_MODE : int {
 /// from the fonts folder or else the installed fonts; without it, in the system's sans-serif.
 ///
 /// A click selects a key but does not check it: that is the host's answer to NOTIFY_PRESS. Without
-/// Ctrl it first clears all checks. Frame select and KB_MODE_ADVKEY check keys by themselves.
+/// Ctrl held on the keyboard (MK_CONTROL in a message does not count) it first clears all checks.
+/// Frame select and KB_MODE_ADVKEY check keys by themselves.
 ///
 /// Operations that take a code work on the first key that has it, and do nothing without one.
 /// Another thread may use the keys, and the operations on them, between EnterCriSec and

@@ -74,7 +74,8 @@ class VOK_API VComboBox : public detail::ComboBase {
 };
 
 /// A combo box without a frame or an editor: aligned text, and the first frame of its image as an
-/// arrow at the right. Every click opens the drop-down anew.
+/// arrow at the right. Every click opens the drop-down anew. The drop-down is 30 pixels high for
+/// each row, up to five, but its rows are 40: it shows its bar, and scrolls, for any rows at all.
 class VOK_API VComboBox2 : public detail::ComboBase {
  public:
   VComboBox2(VObject* parent, UINT id, CRect rect, int visible, int enabled);

@@ -13,7 +13,8 @@ struct ListBoxItem {
 };
 
 /// A list of text rows, each with a value of the host's. A row can be renamed in place after
-/// EnableShowEdit, and dragged away after SetDragDrop. An index of -1 stands for no row.
+/// EnableShowEdit, and dragged away after SetDragDrop. An index of -1 stands for no row. ShowEdit
+/// first scrolls the row into view.
 ///
 /// Sends NOTIFY_PRESS, NOTIFY_CLICK and NOTIFY_DBLCLK (row, 0), NOTIFY_RCLICK (row or -1, 0),
 /// NOTIFY_EDIT_CHANGED (0, 0) and NOTIFY_EDIT_END (0, row), and passes on what its scroll bar
@@ -33,6 +34,7 @@ class VOK_API VListBox : public detail::RowList<ListBoxItem> {
   int SetEditImage(LPCWSTR file, int frames);
   /// Nothing is drawn from the list; having one moves the editor to the right. Returns 1.
   int SetImageList(VImageList* list);
+  /// Turning it off leaves an open edit open; a press on another row still ends it.
   void EnableShowEdit(int enable) { edit_enabled_ = enable; }
   void SetItemHeight(int height) { SetRowHeight(height); }
 

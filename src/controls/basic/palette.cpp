@@ -213,7 +213,6 @@ int VPalette::OnControlMouseMove(UINT flags, CPoint point) {
     RepaintWithThumb();
   } else if (drag_ == Drag::kBar) {
     PickFromBar(point);
-    reported_ = GetSelectColor();
     Notify(NOTIFY_COLOR_CHANGED);
     RepaintWithThumb();
   }

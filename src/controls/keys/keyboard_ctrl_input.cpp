@@ -20,8 +20,9 @@ namespace {
 constexpr int kBandStep = 20;  // The rubber band follows the pointer in larger steps than this.
 constexpr int kThinnestBand = 6;
 
-bool IsCtrlHeld(UINT mouse_flags) {
-  return (mouse_flags & MK_CONTROL) || GetAsyncKeyState(VK_CONTROL) < 0;
+// The keyboard decides, not the flags of the message. A key pressed since the last look counts too.
+bool IsCtrlHeld() {
+  return GetAsyncKeyState(VK_CONTROL) != 0;
 }
 
 }  // namespace
@@ -100,14 +101,14 @@ void KeyboardCtrl::StretchBand(CPoint point) {
   Repaint();
 }
 
-int KeyboardCtrl::OnControlLButtonDown(UINT flags, CPoint point) {
+int KeyboardCtrl::OnControlLButtonDown(UINT, CPoint point) {
   if (!enabled_) {
     return 0;
   }
   if (std::exchange(band_, {}).active) {
     Repaint();
   }
-  if (!frame_select_ && !IsCtrlHeld(flags) && mode_ != KB_MODE_ADVKEY) {
+  if (!frame_select_ && !IsCtrlHeld() && mode_ != KB_MODE_ADVKEY) {
     ResetAllItemCheck(0);
   }
   const int before = selected_;

@@ -54,11 +54,15 @@ TEST_P(PaletteTest, FieldDragIsSilentAndBarDragIsNot) {
   EXPECT_EQ(palette->GetSelectColor(), RGB(255, 0, 0));
   EXPECT_THAT(window.notifications(), IsEmpty());
 
-  mouse.Drag({380, 110}, {380, 0});
+  mouse.Drag({380, 110}, {380, 20});
   EXPECT_EQ(palette->GetSelectColor(), 0x7F7F7Fu);
-  mouse.Click({380, 110});
   const Notified half(kId, NOTIFY_COLOR_CHANGED, 0x3F3FBF);
-  EXPECT_THAT(window.notifications(), ElementsAre(half, Notified(kId, NOTIFY_COLOR_CHANGED), half));
+  EXPECT_THAT(window.notifications(), ElementsAre(half, Notified(kId, NOTIFY_COLOR_CHANGED)));
+  // The drag told of no colour, so a press where it ended does.
+  mouse.Click({380, 20});
+  EXPECT_THAT(window.notifications(), ElementsAre(Notified(kId, NOTIFY_COLOR_CHANGED, 0x7F7F7F)));
+  mouse.Click({380, 20});
+  EXPECT_THAT(window.notifications(), IsEmpty());
 }
 
 TEST_P(PaletteTest, BarThumbFollowsTheColourAndLeavesNoTrail) {

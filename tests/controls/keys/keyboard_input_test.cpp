@@ -27,7 +27,7 @@ class KeyboardInputTest : public KeyboardFixture {
 TEST_F(KeyboardInputTest, AClickSelectsAndClearsTheChecksUnlessCtrlIsHeld) {
   keyboard->SetKeyCheck(kA, 1);
   {
-    const HeldKey ctrl(VK_CONTROL);
+    const KeyboardKey ctrl(VK_CONTROL);
     mouse.Click(On(kB));
   }
   EXPECT_THAT(Checked(), ElementsAre(kA));
@@ -43,6 +43,15 @@ TEST_F(KeyboardInputTest, AClickSelectsAndClearsTheChecksUnlessCtrlIsHeld) {
               ElementsAre(Notified(kId, NOTIFY_PRESS, 1, kB), Notified(kId, NOTIFY_CLICK, 1),
                           Notified(kId, NOTIFY_PRESS, 2, kC), Notified(kId, NOTIFY_CLICK, 2),
                           Notified(kId, NOTIFY_PRESS, kNone), Notified(kId, NOTIFY_CLICK, kNone)));
+}
+
+TEST_F(KeyboardInputTest, CtrlInTheMouseFlagsAloneDoesNotKeepTheChecks) {
+  keyboard->SetKeyCheck(kA, 1);
+  {
+    const HeldKey ctrl(VK_CONTROL);
+    mouse.Click(On(kB));
+  }
+  EXPECT_THAT(Checked(), IsEmpty());
 }
 
 TEST_F(KeyboardInputTest, ARightClickSelectsAndIsRemembered) {
