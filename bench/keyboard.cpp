@@ -175,5 +175,23 @@ const Benchmark kLiveTravelOfAll(
       });
     });
 
+const Benchmark kTallDeadZones(
+    "A key 20,000 px tall in the performance view, with large dead zones, against none", 2, [] {
+      Dialog window(kBoard);
+      auto* keyboard = static_cast<Vok::KeyboardCtrl*>(
+          window.CreateControl(L"KeyboardCtrl", 100, CRect(CPoint(), kBoard), L"", TRUE, TRUE));
+      keyboard->SetKeyboardCtrlMode(Vok::KB_MODE_PERF);
+      keyboard->AddKeyItem(L"K", L"", 100, CRect(0, 0, 48, 20'000), L"", 0);
+      Vok::KEY_INFO& key = *keyboard->GetKeyItems().front();
+      key.top_deadzone = 50'000;
+      key.bottom_deadzone = 50'000;
+      const auto render = [&](int deadzone_state) {
+        key.deadzone_state = deadzone_state;
+        keyboard->UpdateControl(1, 0);
+        UpdateWindow(window.GetSafeHwnd());
+      };
+      return Compare([&] { render(1); }, [&] { render(0); });
+    });
+
 }  // namespace
 }  // namespace bench
