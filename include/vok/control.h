@@ -249,7 +249,12 @@ class VOK_API VControl : public VObject {
   /// looks changed since the last rendering, `render` runs clipped to where those items lie, and
   /// needs to draw only the items that `redraw` names; whatever else it draws is clipped too.
   void PaintItems(HDC dc, const detail::Digest& settings, std::span<const detail::ItemLook> looks,
-                  const RenderItems& render);
+                  const RenderItems& render) {
+    PaintItems(dc, GetRect(), settings, looks, render);
+  }
+  /// The same for a part of the control, given in window coordinates.
+  void PaintItems(HDC dc, const CRect& area, const detail::Digest& settings,
+                  std::span<const detail::ItemLook> looks, const RenderItems& render);
   /// Has the next PaintItems render the whole picture, for a change that no digest shows.
   void ForgetItems() { item_picture_.Forget(); }
 

@@ -70,9 +70,8 @@ void VControl::PaintColumns(HDC dc, const CRect& area, int columns, int shown,
   }
 }
 
-void VControl::PaintItems(HDC dc, const detail::Digest& settings,
+void VControl::PaintItems(HDC dc, const CRect& area, const detail::Digest& settings,
                           std::span<const detail::ItemLook> looks, const RenderItems& render) {
-  const CRect area = GetRect();
   if (area.IsRectEmpty()) {
     return;
   }

@@ -190,7 +190,10 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
 /// The classes that draw many items into one picture, and draw again only those that changed.
 const std::vector<ControlKind>& ItemPictureKinds() {
   static const std::vector<ControlKind> kinds = [] {
-    const std::set<std::string> names = {"KeyboardCtrl"};
+    const std::set<std::string> names = {
+        "CComboBoxList", "CDeviceList", "CRecordList", "KeyboardCtrl",
+        "ProfileList",   "VListBox",    "VListBoxEx",
+    };
     std::vector<ControlKind> found;
     std::ranges::copy_if(AllControlKinds(), std::back_inserter(found),
                          [&](const ControlKind& kind) { return names.contains(kind.name); });
