@@ -130,9 +130,13 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
     if (!cards_.back().IsRectEmpty()) {
       const bool highlighted = devices_.IsHot(index);
       const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
-      // The pictures are cut to the card, and the plate's outline lies inside it.
-      looks_.push_back({Inset(card, -1), detail::Digest(highlighted, device.name, picture.image(),
-                                                        picture.width(), picture.height())});
+      // The pictures are cut to the card, and so is the plate, but for its corners when the card
+      // is too low for them.
+      CRect reach = Inset(card, -1);
+      reach.bottom =
+          std::max<int>(reach.bottom, kPlateMargin + 2 * kPlateRadius + kPlateBorder + 1);
+      looks_.push_back({reach, detail::Digest(highlighted, device.name, picture.image(),
+                                              picture.width(), picture.height())});
       card.OffsetRect(kCardWidth + kCardGap, 0);
     }
   });

@@ -104,10 +104,15 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
                           cell_.cy, gap_.cx, gap_.cy);
   text.Describe(settings);
   looks_.clear();
+  // The outline's smoothing spills a pixel to the right and below, and the corners of a cell too
+  // small for them stand out of it.
+  constexpr int kLeastReach = 2 * kCellRadius + 2;
   for (int index = first; index < end; ++index) {
-    // The outline's smoothing spills a pixel to the right and below.
-    looks_.push_back({Inset(grid.CellRect(index), -1),
-                      detail::Digest(items_.IsHot(index), items_.At(index)->text)});
+    const CRect cell = grid.CellRect(index);
+    CRect reach = Inset(cell, -1);
+    reach.right = std::max<int>(reach.right, cell.left + kLeastReach);
+    reach.bottom = std::max<int>(reach.bottom, cell.top + kLeastReach);
+    looks_.push_back({reach, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
   }
   PaintItems(dc, view, settings, looks_,
              [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
