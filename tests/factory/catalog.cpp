@@ -40,6 +40,7 @@ void ChangeSomething(T& c, Dice& dice) {
   VOK_OFFER(DeleteAllItems())
   VOK_OFFER(DeleteItem(i))
   VOK_OFFER(HideEdit(1))
+  VOK_OFFER(ModifyItemString(i, kText))
   VOK_OFFER(ResetKeyState())
   VOK_OFFER(SetCheck(i & 1))
   VOK_OFFER(SetCtrlType(i))
@@ -47,6 +48,7 @@ void ChangeSomething(T& c, Dice& dice) {
   VOK_OFFER(SetCurSel(i))
   VOK_OFFER(SetCurValue(dice.Number()))
   VOK_OFFER(SetCurValue(kText, i, j))
+  VOK_OFFER(SetDeviceState(i, j % 3))
   VOK_OFFER(SetItemCheckByItemData(kFirstKey + i, 0, 0))
   VOK_OFFER(SetItemDesc(500 + i, j & 1 ? kText : L"Fn"))
   VOK_OFFER(SetItemHeight(dice.Number()))
@@ -58,10 +60,12 @@ void ChangeSomething(T& c, Dice& dice) {
   VOK_OFFER(SetRange(dice.Number(), dice.Number()))
   VOK_OFFER(SetRangeValue(dice.Number(), dice.Number()))
   VOK_OFFER(SetScrollInfo(dice.Number(), dice.Number(), dice.Number(), dice.Number()))
+  VOK_OFFER(SetSelectDevice(i))
   VOK_OFFER(SetSelectItem(i))
   VOK_OFFER(SetTitle(i & 1 ? kText : L""))
   VOK_OFFER(ShowEdit())
   VOK_OFFER(SwapItem(i, j))
+  VOK_OFFER(UpdateDelayTime(dice.Number()))
 #undef VOK_OFFER
   changes[dice.Below(static_cast<int>(changes.size()))]();
 }
@@ -262,7 +266,11 @@ std::vector<ControlKind> TextKinds() {
       VOK_KIND(VComboBox2, nullptr, kPlainItem),
       VOK_KIND(VEditEx),
       VOK_KIND(
-          VListBox, [](auto& c, Dice&) { c.EnableShowEdit(1); },
+          VListBox,
+          [](auto& c, Dice&) {
+            c.EnableShowEdit(1);
+            c.SetEditImage(kStrip, 4);
+          },
           [](auto& c, int) { c.AddString(kText); }),
       VOK_KIND(VListBoxEx, kTallGrid, kIconItem),
       VOK_KIND(

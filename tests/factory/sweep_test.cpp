@@ -191,9 +191,11 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
 const std::vector<ControlKind>& ItemPictureKinds() {
   static const std::vector<ControlKind> kinds = [] {
     const std::set<std::string> names = {
-        "ColorView",    "KeyboardCtrl",   "KeyboardTestCtrl", "KeyDKSCtrl",  "KeyDKSCtrlEx",
-        "KeyDKSList",   "KeyFuncControl", "KeyFuncControl2",  "KeyFuncCtrl", "KeyFuncType",
-        "KeyFuncValue", "KeyLayerCtrl",   "KeyMenuFuncType",  "KeyTypeTab",  "KeyValueList",
+        "CComboBoxList",    "CDeviceList", "ColorView",    "CRecordList",  "KeyboardCtrl",
+        "KeyboardTestCtrl", "KeyDKSCtrl",  "KeyDKSCtrlEx", "KeyDKSList",   "KeyFuncControl",
+        "KeyFuncControl2",  "KeyFuncCtrl", "KeyFuncType",  "KeyFuncValue", "KeyLayerCtrl",
+        "KeyMenuFuncType",  "KeyTypeTab",  "KeyValueList", "ProfileList",  "VListBox",
+        "VListBoxEx",
     };
     std::vector<ControlKind> found;
     std::ranges::copy_if(AllControlKinds(), std::back_inserter(found),

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <vok/detail/item_list.h>
+#include <vok/detail/item_picture.h>
 #include <vok/detail/scrolling_panel.h>
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace Vok {
 class CEditWindow;
@@ -76,9 +78,15 @@ class VOK_API RowPanel : public ScrollingPanel {
   virtual int RowCount() const = 0;
   virtual int SelectedRow() const = 0;
   virtual int ExchangeHoverRow(int row) = 0;
-  /// `band` is how far the first row in view is scrolled out of it.
+  virtual const Lock& RowLock() const = 0;
+  /// Adds to the digest all that decides how the rows look and that belongs to no row: images,
+  /// colours, modes. The text style, the row shape and the scroll offset are in already.
+  virtual void DescribeRows(Digest&) const {}
+  /// With the rows locked, as for PaintRow.
+  virtual ItemLook LookOfRow(const TextStyle& text, int row, const CRect& rect) const = 0;
+  /// `band` is how far the first row in view is scrolled out of it. Draws the row only if `draw`.
   virtual void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect,
-                        int band) = 0;
+                        int band, bool draw) = 0;
   virtual CString ReadRow(int row) const = 0;
   virtual bool WriteRow(int row, const CString& text) = 0;
 
@@ -96,6 +104,7 @@ class VOK_API RowPanel : public ScrollingPanel {
   std::atomic<bool> awaits_paint_ = false;
   std::atomic<int> editing_row_ = kNoItem;
   std::unique_ptr<CEditWindow> editor_;
+  std::vector<ItemLook> looks_;
 };
 
 /// The base of the row lists. A derived class draws one row, says how a row is edited and handles
@@ -110,6 +119,10 @@ class RowList : public RowPanel {
   /// the gap; `text` is the control's style, anti-aliased, at the left and centred vertically.
   virtual void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Item& item, int row,
                        const CRect& rect) const = 0;
+  /// What DrawRow may touch in any look of the row, and a digest of what it draws that does not
+  /// show in whether the row is hovered, selected or edited. Called as DrawRow is.
+  virtual ItemLook RowLook(const TextStyle& text, const Item& item, int row,
+                           const CRect& rect) const = 0;
   /// What the editor starts with.
   virtual CString EditText(const Item&) const { return {}; }
   /// Takes what was typed into the item, and returns whether that changed it.
@@ -142,6 +155,7 @@ class RowList : public RowPanel {
       editing_row_ = editing_row_ == index ? kNoItem : editing_row_ - (editing_row_ > index);
     }
     painted_ = false;
+    ForgetItems();
     RowsChanged();
     return true;
   }
@@ -153,6 +167,7 @@ class RowList : public RowPanel {
       editing_row_ = kNoItem;
     }
     painted_ = false;
+    ForgetItems();  // New rows may have their images where the old ones had theirs.
     RowsChanged();
   }
 
@@ -191,15 +206,28 @@ class RowList : public RowPanel {
     return before;
   }
 
-  void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect,
-                int band) final {
-    const Guard guard(items_.lock());
+  const Lock& RowLock() const final { return items_.lock(); }
+
+  ItemLook LookOfRow(const TextStyle& text, int row, const CRect& rect) const final {
+    const Item* item = items_.At(row);
+    if (!item) {
+      return {};
+    }
+    ItemLook look = RowLook(text, *item, row, rect);
+    look.look.Add(row == items_.hover()).Add(row == items_.selected()).Add(row == editing_row_);
+    return look;
+  }
+
+  void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect, int band,
+                bool draw) final {
     if (Item* item = items_.At(row)) {
       // Records that hosts can read show their place, counted from the first row in view.
       if constexpr (requires { item->rect; }) {
         item->rect = rect + CPoint(0, band);
       }
-      DrawRow(g, text, *item, row, rect);
+      if (draw) {
+        DrawRow(g, text, *item, row, rect);
+      }
     }
   }
 

@@ -6,6 +6,8 @@
 #include <vok/detail/item_list.h>
 #include <vok/detail/scrolling_panel.h>
 
+#include <vector>
+
 namespace Vok {
 
 /// A device's picture and name that work as a button. It starts unavailable: with a grey name, and
@@ -97,6 +99,8 @@ class VOK_API CDeviceList : public detail::ScrollingPanel {
   void DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted);
 
   detail::ItemList<DeviceItem> devices_;
+  std::vector<CRect> cards_;  // Where the next paint puts each card.
+  std::vector<detail::ItemLook> looks_;
 };
 
 }  // namespace Vok

@@ -56,6 +56,9 @@ class VOK_API ProfileList : public detail::RowList<ProfileItem> {
  private:
   void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ProfileItem& item, int row,
                const CRect& rect) const override;
+  detail::ItemLook RowLook(const TextStyle& text, const ProfileItem& item, int row,
+                           const CRect& rect) const override;
+  void DescribeRows(detail::Digest& settings) const override;
   CRect EditRect(const CRect& row) const override;
   void SetUpEditor(CEditWindow& editor) const override;
   CString EditText(const ProfileItem& item) const override { return item.name; }

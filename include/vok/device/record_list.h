@@ -61,6 +61,9 @@ class VOK_API CRecordList : public detail::RowList<RecordItem> {
  private:
   void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const RecordItem& item, int row,
                const CRect& rect) const override;
+  detail::ItemLook RowLook(const TextStyle& text, const RecordItem& item, int row,
+                           const CRect& rect) const override;
+  void DescribeRows(detail::Digest& settings) const override;
   CRect EditRect(const CRect& row) const override;
   void SetUpEditor(CEditWindow& editor) const override;
   CString EditText(const RecordItem& item) const override;

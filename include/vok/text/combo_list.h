@@ -46,6 +46,11 @@ class VOK_API CComboBoxList : public detail::RowList<ComboItem> {
  private:
   void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ComboItem& item, int row,
                const CRect& rect) const override;
+  detail::ItemLook RowLook(const TextStyle& text, const ComboItem& item, int row,
+                           const CRect& rect) const override;
+  void DescribeRows(detail::Digest& settings) const override;
+  TextStyle TextOf(const TextStyle& text) const;
+  CRect TextLayout(const CRect& row) const;
   void HoverAt(CPoint point);
 };
 

@@ -80,6 +80,9 @@ class VOK_API VListBox : public detail::RowList<ListBoxItem> {
  private:
   void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ListBoxItem& item, int row,
                const CRect& rect) const override;
+  detail::ItemLook RowLook(const TextStyle& text, const ListBoxItem& item, int row,
+                           const CRect& rect) const override;
+  void DescribeRows(detail::Digest& settings) const override;
   CRect EditRect(const CRect& row) const override;
   void SetUpEditor(CEditWindow& editor) const override;
   CString EditText(const ListBoxItem& item) const override { return item.text; }

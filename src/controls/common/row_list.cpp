@@ -37,21 +37,45 @@ int RowPanel::RowAt(CPoint point) const {
   return row != kNoItem && RowRect(row).PtInRect(point) ? row : kNoItem;
 }
 
+// A scroll, a resize or a change of style draws every row again; a change of hover, selection,
+// editing or of a row's content draws only the rows concerned.
 void RowPanel::DrawControl(HDC& dc, CRect) {
+  const Guard guard(RowLock());
   painted_ = true;
   awaits_paint_ = false;
-  PaintCached(dc, RowArea(), [&](Gdiplus::Graphics& g, CRect face) {
-    const RowLayout layout{RowCount(), shape_.height, ContentOffset(), face.Size()};
-    const TextStyle text =
-        TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Align(DT_LEFT, DT_VCENTER);
-    text.font();  // Made now, the font is shared with every style that a row derives from this.
-    const int band = -layout.RowRect(layout.first()).top;
-    for (int row = layout.first(); row < layout.end(); ++row) {
-      CRect rect = layout.RowRect(row);
-      rect.bottom -= shape_.gap;
-      PaintRow(g, text, row, rect, band);
-    }
-  });
+  const CRect area = RowArea();
+  const int offset = ContentOffset();
+  const RowLayout layout{RowCount(), shape_.height, offset, area.Size()};
+  const TextStyle text =
+      TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Align(DT_LEFT, DT_VCENTER);
+  text.font();  // Made now, the font is shared with every style that a row derives from this.
+  Digest settings(offset, shape_.height, shape_.gap, area.Width(), area.Height());
+  text.Describe(settings);
+  DescribeRows(settings);
+
+  const auto rect_of = [&](int row) {
+    CRect rect = layout.RowRect(row);
+    rect.bottom -= shape_.gap;
+    return rect;
+  };
+  // Text is not cut off exactly at the edges of a row that is too low for it.
+  const int tallest_text = 2 * font_size_ + 4;
+  const int overhang = std::max(tallest_text - shape_.height + 1, 0) / 2;
+  looks_.clear();
+  for (int row = layout.first(); row < layout.end(); ++row) {
+    const CRect rect = rect_of(row);
+    ItemLook look = LookOfRow(text, row, rect);
+    look.reach.top = std::min(look.reach.top, rect.top - overhang);
+    look.reach.bottom = std::max(look.reach.bottom, rect.bottom + overhang);
+    looks_.push_back(look);
+  }
+  PaintItems(dc, area, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+               const int band = -layout.RowRect(layout.first()).top;
+               for (int row = layout.first(); row < layout.end(); ++row) {
+                 PaintRow(g, text, row, rect_of(row), band, redraw.Draws(row - layout.first()));
+               }
+             });
 }
 
 bool RowPanel::TrackHover(CPoint point) {

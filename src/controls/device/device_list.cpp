@@ -7,6 +7,7 @@
 #include "core/drawing.h"
 #include "core/scroll_geometry.h"
 #include "core/shapes.h"
+#include "core/text_style.h"
 
 namespace Vok {
 namespace {
@@ -38,6 +39,7 @@ int CDeviceList::AddDevice(CString name, int device_id, CString picture_path,
 
 void CDeviceList::ClearList() {
   devices_.Clear();
+  ForgetItems();
   devices_.Select(0);
   Repaint();
 }
@@ -113,18 +115,42 @@ int CDeviceList::OnControlScroll(int, UINT down, CPoint) {
   return 1;
 }
 
+// Only the cards whose look changed are drawn again.
 void CDeviceList::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, [&](Gdiplus::Graphics& g, CRect face) {
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    CRect card(0, 0, kCardWidth, face.Height() - font_size_);
-    devices_.ForEach([&](DeviceItem& device, int index) {
-      device.rect = device.IsShown() && Meet(card, face) ? card : CRect();
-      if (!device.rect.IsRectEmpty()) {
-        DrawCard(g, device, devices_.IsHot(index));
-        card.OffsetRect(kCardWidth + kCardGap, 0);
-      }
-    });
+  const detail::Guard guard(devices_.lock());
+  const CRect face(CPoint(), GetRect().Size());
+  detail::Digest settings(face.Width(), face.Height(), GetGDIFont(),
+                          Manager::GetDownColor().GetValue());
+  TextStyle(*this).Describe(settings);
+  cards_.clear();
+  looks_.clear();
+  CRect card(0, 0, kCardWidth, face.Height() - font_size_);
+  devices_.ForEach([&](const DeviceItem& device, int index) {
+    cards_.push_back(device.IsShown() && Meet(card, face) ? card : CRect());
+    if (!cards_.back().IsRectEmpty()) {
+      const bool highlighted = devices_.IsHot(index);
+      const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
+      // The pictures are cut to the card, and so is the plate, but for its corners when the card
+      // is too low for them.
+      CRect reach = Inset(card, -1);
+      reach.bottom =
+          std::max<int>(reach.bottom, kPlateMargin + 2 * kPlateRadius + kPlateBorder + 1);
+      looks_.push_back({reach, detail::Digest(highlighted, device.name, picture.image(),
+                                              picture.width(), picture.height())});
+      card.OffsetRect(kCardWidth + kCardGap, 0);
+    }
   });
+  PaintItems(dc, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+               g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               size_t drawn = 0;
+               devices_.ForEach([&](DeviceItem& device, int index) {
+                 device.rect = cards_[index];
+                 if (!device.rect.IsRectEmpty() && redraw.Draws(drawn++)) {
+                   DrawCard(g, device, devices_.IsHot(index));
+                 }
+               });
+             });
 }
 
 void CDeviceList::DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted) {

@@ -148,6 +148,23 @@ void ProfileList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Pro
   text.Draw(g, item.name, CRect(kNameLeft, rect.top, rect.right - kNameRight, rect.bottom));
 }
 
+void ProfileList::DescribeRows(detail::Digest& settings) const {
+  for (const Gdiplus::Color& color :
+       {Manager::GetNormalColor(), Manager::GetHoverColor(), Manager::GetDownColor()}) {
+    settings.Add(color.GetValue());
+  }
+  settings.Add(image_.image()).Add(image_.width()).Add(image_.height()).Add(image_.frames());
+}
+
+// The plates spill a pixel of smoothing into the gap below and right of the row.
+detail::ItemLook ProfileList::RowLook(const TextStyle&, const ProfileItem& item, int row,
+                                      const CRect& rect) const {
+  const bool icon_lit = over_icon_ && items_.hover() != kNoItem &&
+                        (row == items_.hover() || row == items_.selected());
+  return {Inset(rect, -1), detail::Digest(item.name, item.icon.image(), item.icon.width(),
+                                          item.icon.height(), icon_lit)};
+}
+
 CRect ProfileList::EditRect(const CRect& row) const {
   const int height = font_size_ == 8 ? 12 : font_size_ + 6;
   const int top = row.top + (row.Height() - height) / 2;

@@ -129,6 +129,16 @@ void CRecordList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Rec
   style.Draw(g, EditText(item), kDelayColumn.Of(rect));
 }
 
+void CRecordList::DescribeRows(detail::Digest& settings) const {
+  settings.Add(highlight_text_.GetValue());
+}
+
+// The columns are cut to the row, and so is what a column wider than the row holds.
+detail::ItemLook CRecordList::RowLook(const TextStyle&, const RecordItem& item, int,
+                                      const CRect& rect) const {
+  return {rect, detail::Digest(item.text, item.action, item.delay)};
+}
+
 CRect CRecordList::EditRect(const CRect& row) const {
   constexpr int kHeadroom = 3;
   const CRect cell = kDelayColumn.Of(row);

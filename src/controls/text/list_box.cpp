@@ -51,6 +51,7 @@ int VListBox::SetEditImage(LPCWSTR file, int) {
 
 bool VListBox::LoadStrip(detail::ImageStrip& strip, LPCWSTR file, int frames) {
   strip = detail::ImageStrip::FromSkin(file, frames);
+  ForgetItems();
   Repaint();
   return static_cast<bool>(strip);
 }
@@ -107,6 +108,23 @@ void VListBox::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ListBo
   } else {
     text.Draw(g, item.text, CRect(kTextIndent, rect.top, rect.right, rect.bottom));
   }
+}
+
+void VListBox::DescribeRows(detail::Digest& settings) const {
+  for (const detail::ImageStrip* strip : {&image_, &edit_image_}) {
+    settings.Add(strip->image()).Add(strip->width()).Add(strip->height()).Add(strip->frames());
+  }
+}
+
+// The icon keeps its own size, and so may stand out of a low row.
+detail::ItemLook VListBox::RowLook(const TextStyle&, const ListBoxItem& item, int,
+                                   const CRect& rect) const {
+  CRect reach = rect;
+  if (image_) {
+    const CSize icon = image_.frame_size();
+    reach |= CRect(AtCenter(icon, {0, rect.top, kTextIndent, rect.bottom}), icon);
+  }
+  return {reach, detail::Digest(item.text)};
 }
 
 CRect VListBox::EditRect(const CRect& row) const {

@@ -65,6 +65,7 @@ void VListBoxEx::SetAllItemHeight(int height) {
 void VListBoxEx::ClearList() {
   items_.Clear();
   painted_count_ = 0;
+  ForgetItems();
   Repaint();
 }
 
@@ -88,24 +89,46 @@ VListBoxEx::Grid VListBoxEx::Layout(int count) const {
   return {count, columns, pitch, cell_, {rows, cell_.cy + gap_.cy, ContentOffset(), view}};
 }
 
+// A scroll or a change of the grid draws every cell again; a change of hover, selection or text
+// draws only the cells concerned.
 void VListBoxEx::DrawControl(HDC& dc, CRect) {
-  PaintCached(dc, ViewRect(), [&](Gdiplus::Graphics& g, CRect face) {
-    g.SetClip(ToRect({0, 0, face.right, std::max(content_height_, 0)}));
-    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    const TextStyle text = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
-    const TextStyle lit_text = text.Color(kLitText);
-
-    const detail::Guard guard(items_.lock());
-    painted_count_ = items_.size();
-    const Grid grid = Layout(painted_count_);
-    const int end = grid.FirstIn(grid.rows.end());
-    for (int index = grid.FirstIn(grid.rows.first()); index < end; ++index) {
-      const bool lit = items_.IsHot(index);
-      const CRect cell = grid.CellRect(index);
-      DrawRounded(g, cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
-      (lit ? lit_text : text).Draw(g, items_.At(index)->text, cell);
-    }
-  });
+  const detail::Guard guard(items_.lock());
+  const CRect view = ViewRect();
+  const TextStyle text = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
+  const TextStyle lit_text = text.Color(kLitText);
+  const int count = items_.size();
+  const Grid grid = Layout(count);
+  const int first = grid.FirstIn(grid.rows.first());
+  const int end = grid.FirstIn(grid.rows.end());
+  detail::Digest settings(grid.rows.offset, view.Width(), view.Height(), content_height_, cell_.cx,
+                          cell_.cy, gap_.cx, gap_.cy);
+  text.Describe(settings);
+  looks_.clear();
+  // The outline's smoothing spills a pixel to the right and below, and the corners of a cell too
+  // small for them stand out of it.
+  constexpr int kLeastReach = 2 * kCellRadius + 2;
+  for (int index = first; index < end; ++index) {
+    const CRect cell = grid.CellRect(index);
+    CRect reach = Inset(cell, -1);
+    reach.right = std::max<int>(reach.right, cell.left + kLeastReach);
+    reach.bottom = std::max<int>(reach.bottom, cell.top + kLeastReach);
+    looks_.push_back({reach, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
+  }
+  PaintItems(dc, view, settings, looks_,
+             [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
+               g.IntersectClip(ToRect({0, 0, face.right, std::max(content_height_, 0)}));
+               g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+               painted_count_ = count;
+               for (int index = first; index < end; ++index) {
+                 if (!redraw.Draws(index - first)) {
+                   continue;
+                 }
+                 const bool lit = items_.IsHot(index);
+                 const CRect cell = grid.CellRect(index);
+                 DrawRounded(g, cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
+                 (lit ? lit_text : text).Draw(g, items_.At(index)->text, cell);
+               }
+             });
 }
 
 bool VListBoxEx::TrackHover(CPoint point) {
