@@ -226,7 +226,10 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
         monkey.ActAsUser();
       }
       window.Paint();
-      if (event % 8 == 0) {
+      // A layered window draws an editor's caret itself, and moves it at the next blink, which
+      // this test does not wait for.
+      const bool caret_may_lag = window_kind == kLayered && GetFocus() != window.hwnd();
+      if (event % 8 == 0 && !caret_may_lag) {
         const Screenshot partial = window.Capture();
         ASSERT_EQ(window.CaptureFresh().Difference(partial), CRect())
             << (window_kind == kPlain ? "plain" : "layered") << ", after event " << event;
