@@ -212,10 +212,14 @@ INSTANTIATE_TEST_SUITE_P(, PartialPaintTest, testing::ValuesIn(ItemPictureKinds(
 
 TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
   const int events = Setting("VOK_PARTIAL_EVENTS", 240);
-  for (const WindowKind window_kind : {kPlain, kLayered}) {
+  // Each round starts from another set-up, and compares at random moments, so that a run of
+  // partial renders sometimes follows a fresh one and sometimes many others.
+  constexpr int kRounds = 6;
+  for (int round = 0; round < kRounds; ++round) {
+    const WindowKind window_kind = round % 2 ? kLayered : kPlain;
     TestWindow window(window_kind, kWindowSize);
-    Monkey monkey(window, kind, seed + window_kind);
-    for (int event = 1; event <= events / 2; ++event) {
+    Monkey monkey(window, kind, seed + round);
+    for (int event = 1; event <= events / kRounds; ++event) {
       if (monkey.dice().OneIn(4)) {
         monkey.ActAsHost();
         // Many setters leave the repaint to the host.
@@ -229,10 +233,11 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
       // A layered window draws an editor's caret itself, and moves it at the next blink, which
       // this test does not wait for.
       const bool caret_may_lag = window_kind == kLayered && GetFocus() != window.hwnd();
-      if (event % 8 == 0 && !caret_may_lag) {
+      if (!caret_may_lag && monkey.dice().OneIn(3)) {
         const Screenshot partial = window.Capture();
         ASSERT_EQ(window.CaptureFresh().Difference(partial), CRect())
-            << (window_kind == kPlain ? "plain" : "layered") << ", after event " << event;
+            << (window_kind == kPlain ? "plain" : "layered") << ", round " << round
+            << ", after event " << event;
       }
     }
   }

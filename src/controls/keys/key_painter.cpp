@@ -101,6 +101,19 @@ detail::ItemLook KeyPainter::Look(const KEY_INFO& key, const CRect& rect, bool s
   const CSize badge = badges.frame_size();
   const CPoint badge_at = AtCenter(badge, rect);
   reach |= CRect(badge_at, badge) | CRect({badge_at.x, rect.bottom - badge.cy - 2}, badge);
+  // A legend too long for one line wraps, and the lines that do not fit its box are not cut off
+  // exactly at the box: they may reach above and below it by half of all of them.
+  constexpr int kLargestLegend = 12;
+  constexpr int kLineHeight = kLargestLegend * 3 / 2;
+  constexpr int kLowestLegend = 35;
+  const int longest = std::max(key.name.GetLength(), key.name2.GetLength());
+  const int lines = longest * kLargestLegend / std::max<int>(rect.Width(), 1) + 1;
+  if (lines > 1) {
+    const int spill = lines * kLineHeight / 2;
+    reach.top = std::min<int>(reach.top, rect.top - spill);
+    reach.bottom =
+        std::max<int>(reach.bottom, std::max<int>(rect.top + kLowestLegend, rect.bottom) + spill);
+  }
   detail::Digest look(selected, hovered, key.key_code, key.func_type, key.checked, key.light_color,
                       key.icon, key.icon_width, key.icon_height, key.switch_type, key.rt_mode,
                       key.actuation, key.rt_press, key.rt_release, key.deadzone_state);
