@@ -257,6 +257,8 @@ class VOK_API VControl : public VObject {
                   std::span<const detail::ItemLook> looks, const RenderItems& render);
   /// Has the next PaintItems render the whole picture, for a change that no digest shows.
   void ForgetItems() { item_picture_.Forget(); }
+  /// An empty list to fill with the looks for the next PaintItems. It stays valid through it.
+  std::vector<detail::ItemLook>& NewItemLooks() { return item_picture_.NextLooks(); }
 
   /// When visible, has the control rendered again.
   void Repaint() { UpdateControl(1, 0); }

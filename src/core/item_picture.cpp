@@ -37,8 +37,8 @@ bool DeviceOffset(HDC dc, CPoint& offset) {
 }  // namespace
 
 Digest& Digest::AddWord(std::uint64_t word) {
-  // A multiply and a rotate per word (after the mixer of splitmix64) spreads every input bit over
-  // the whole digest.
+  // Folds the word into the digest and mixes it as splitmix64 does, so that every input bit
+  // reaches the whole digest.
   std::uint64_t z = value_ ^ (word + 0x9E3779B97F4A7C15 + (value_ << 6) + (value_ >> 2));
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EB;

@@ -34,7 +34,6 @@ class VOK_API ColorView : public VControlFont {
 
   detail::ItemList<Swatch> swatches_;
   COLORREF picked_;
-  std::vector<detail::ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 }  // namespace Vok

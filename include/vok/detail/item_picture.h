@@ -75,6 +75,12 @@ class VOK_API ItemPicture {
  public:
   /// Has the next rendering draw the whole picture.
   void Forget();
+  /// An empty list for the looks of the next rendering, whose storage lasts from one rendering to
+  /// the next.
+  std::vector<ItemLook>& NextLooks() {
+    next_looks_.clear();
+    return next_looks_;
+  }
 
   /// Decides what the rendering of `picture` must draw over what lies at `area` of `dc`, and makes
   /// the picture ready for it by putting the backdrop back wherever something is to be drawn.
@@ -96,6 +102,7 @@ class VOK_API ItemPicture {
   Surface backdrop_;
   Digest settings_;
   std::vector<ItemLook> looks_;
+  std::vector<ItemLook> next_looks_;
   bool valid_ = false;
   ItemRedraw redraw_;
 };

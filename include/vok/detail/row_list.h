@@ -104,7 +104,6 @@ class VOK_API RowPanel : public ScrollingPanel {
   std::atomic<bool> awaits_paint_ = false;
   std::atomic<int> editing_row_ = kNoItem;
   std::unique_ptr<CEditWindow> editor_;
-  std::vector<ItemLook> looks_;
 };
 
 /// The base of the row lists. A derived class draws one row, says how a row is edited and handles

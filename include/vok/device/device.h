@@ -100,7 +100,6 @@ class VOK_API CDeviceList : public detail::ScrollingPanel {
 
   detail::ItemList<DeviceItem> devices_;
   std::vector<CRect> cards_;  // Where the next paint puts each card.
-  std::vector<detail::ItemLook> looks_;
 };
 
 }  // namespace Vok

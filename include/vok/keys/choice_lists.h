@@ -57,7 +57,6 @@ class VOK_API ChoiceList : public VControlFont {
 
  private:
   std::vector<Placement> placed_;
-  std::vector<ItemLook> looks_;
 };
 
 }  // namespace detail

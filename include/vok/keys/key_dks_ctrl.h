@@ -86,7 +86,6 @@ class VOK_API KeyDKSCtrl : public VControlFont {
 
   detail::ItemList<DKS_ITEM> items_;  // The selected one is the current one.
   std::optional<SpanDrag> span_;
-  std::vector<detail::ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 }  // namespace Vok

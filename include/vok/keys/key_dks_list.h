@@ -92,7 +92,6 @@ class VOK_API BindingList : public ScrollingPanel {
   void Refresh();
 
   Grid drawn_;
-  std::vector<ItemLook> looks_;
 };
 
 }  // namespace detail

@@ -57,7 +57,6 @@ class VOK_API KeyboardPicker : public KeyPicker {
   const PickerGeometry& geometry_;
   ItemList<KEYFUNC_ITEM> cells_;  // The selected one is the one that was last pressed.
   int checked_ = kNoItem;
-  std::vector<ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 }  // namespace detail

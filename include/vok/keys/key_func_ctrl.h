@@ -71,10 +71,9 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
   detail::ItemList<ITEM_INFO> groups_;
   detail::ItemList<KEYFUNC_CELL> cells_;  // Of all groups, one after the other.
   int selected_code_ = 0;
-  // The headers and cells in the order of drawing, as the last DrawControl laid them out. Kept
-  // only to spare allocations at each rendering.
+  // The places of the headers and cells in the order of drawing, as the last DrawControl laid them
+  // out. Kept only to spare an allocation at each rendering.
   std::vector<CRect> places_;
-  std::vector<detail::ItemLook> looks_;
 };
 
 }  // namespace Vok

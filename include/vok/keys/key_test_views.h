@@ -40,7 +40,6 @@ class VOK_API KeyboardTestCtrl : public detail::KeyLayoutPanel {
   void DrawKey(Gdiplus::Graphics& g, const TEST_KEY_INFO& key, const TextStyle& legend);
 
   detail::ItemList<TEST_KEY_INFO> keys_;
-  std::vector<detail::ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
 };
 
 /// A cell of a CKeyTestCtrl.

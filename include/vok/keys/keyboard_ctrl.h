@@ -227,7 +227,6 @@ class VOK_API KeyboardCtrl : public detail::KeyLayoutPanel {
   void DrawBand(HDC dc) const;
 
   std::vector<std::unique_ptr<KEY_INFO, FreeKey>> keys_;
-  std::vector<detail::ItemLook> looks_;  // Kept only to spare an allocation at each rendering.
   detail::Lock lock_;
   std::atomic<int> hover_ = detail::kNoItem;
   std::atomic<int> selected_ = detail::kNoItem;

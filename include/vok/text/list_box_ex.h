@@ -60,7 +60,6 @@ class VOK_API VListBoxEx : public detail::ScrollingPanel {
   bool TrackHover(CPoint point);
 
   detail::ItemList<ListBoxExItem> items_;
-  std::vector<detail::ItemLook> looks_;
   std::atomic<int> painted_count_ = 0;  // A cell can be hit once it has been through a paint.
   CSize cell_{120, 30};
   CSize gap_{10, 5};

@@ -45,13 +45,13 @@ void ColorView::DrawControl(HDC& dc, CRect) {
   // Half the outline lies outside the swatch, and the smoothing of its edge one pixel more.
   constexpr int kOverhang = 2;
   const detail::Guard guard(swatches_.lock());
-  looks_.clear();
+  auto& looks = NewItemLooks();
   swatches_.ForEach([&](const Swatch& swatch, int index) {
-    looks_.push_back({Inset(swatch.rect, -kOverhang),
-                      detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
+    looks.push_back({Inset(swatch.rect, -kOverhang),
+                     detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
   });
   PaintItems(
-      dc, {}, looks_, [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
+      dc, {}, looks, [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
         Fill(g, face, kBack);
         Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
         g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);

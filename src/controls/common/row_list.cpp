@@ -61,21 +61,20 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
   // Text is not cut off exactly at the edges of a row that is too low for it.
   const int tallest_text = 2 * font_size_ + 4;
   const int overhang = std::max(tallest_text - shape_.height + 1, 0) / 2;
-  looks_.clear();
+  auto& looks = NewItemLooks();
   for (int row = layout.first(); row < layout.end(); ++row) {
     const CRect rect = rect_of(row);
     ItemLook look = LookOfRow(text, row, rect);
     look.reach.top = std::min(look.reach.top, rect.top - overhang);
     look.reach.bottom = std::max(look.reach.bottom, rect.bottom + overhang);
-    looks_.push_back(look);
+    looks.push_back(look);
   }
-  PaintItems(dc, area, settings, looks_,
-             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
-               const int band = -layout.RowRect(layout.first()).top;
-               for (int row = layout.first(); row < layout.end(); ++row) {
-                 PaintRow(g, text, row, rect_of(row), band, redraw.Draws(row - layout.first()));
-               }
-             });
+  PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    const int band = -layout.RowRect(layout.first()).top;
+    for (int row = layout.first(); row < layout.end(); ++row) {
+      PaintRow(g, text, row, rect_of(row), band, redraw.Draws(row - layout.first()));
+    }
+  });
 }
 
 bool RowPanel::TrackHover(CPoint point) {

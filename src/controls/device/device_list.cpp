@@ -123,7 +123,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
                           Manager::GetDownColor().GetValue());
   TextStyle(*this).Describe(settings);
   cards_.clear();
-  looks_.clear();
+  auto& looks = NewItemLooks();
   CRect card(0, 0, kCardWidth, face.Height() - font_size_);
   devices_.ForEach([&](const DeviceItem& device, int index) {
     cards_.push_back(device.IsShown() && Meet(card, face) ? card : CRect());
@@ -135,12 +135,12 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
       CRect reach = Inset(card, -1);
       reach.bottom =
           std::max<int>(reach.bottom, kPlateMargin + 2 * kPlateRadius + kPlateBorder + 1);
-      looks_.push_back({reach, detail::Digest(highlighted, device.name, picture.image(),
-                                              picture.width(), picture.height())});
+      looks.push_back({reach, detail::Digest(highlighted, device.name, picture.image(),
+                                             picture.width(), picture.height())});
       card.OffsetRect(kCardWidth + kCardGap, 0);
     }
   });
-  PaintItems(dc, settings, looks_,
+  PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
                size_t drawn = 0;

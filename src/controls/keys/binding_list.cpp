@@ -97,7 +97,7 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
   settings.Add(grid.count).Add(grid.offset);
   settings.Add(actions_.image()).Add(actions_.width()).Add(actions_.height());
   settings.Add(icons_.image()).Add(icons_.width()).Add(icons_.height());
-  looks_.clear();
+  auto& looks = NewItemLooks();
   for (int index = first; index < end; ++index) {
     const DKS_LIST_ITEM_EX& entry = *entries_.At(index);
     Digest look(entries_.IsHot(index), entry.type, entry.caption);
@@ -108,17 +108,16 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
       look.Add(text);
     }
     DescribeEntry(index, look);
-    looks_.push_back({Reach(grid.EntryRect(index)), look});
+    looks.push_back({Reach(grid.EntryRect(index)), look});
   }
-  PaintItems(dc, area, settings, looks_,
-             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
-               drawn_ = grid;
-               for (int index = first; index < end; ++index) {
-                 if (redraw.Draws(index - first)) {
-                   draw(g, *entries_.At(index), index, grid.EntryRect(index));
-                 }
-               }
-             });
+  PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    drawn_ = grid;
+    for (int index = first; index < end; ++index) {
+      if (redraw.Draws(index - first)) {
+        draw(g, *entries_.At(index), index, grid.EntryRect(index));
+      }
+    }
+  });
 }
 
 int BindingList::HitTest(CPoint point) const {

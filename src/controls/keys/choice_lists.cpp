@@ -78,13 +78,13 @@ void ChoiceList::PaintChoices(HDC dc, const Digest& settings, int overhang,
                               const PlaceChoice& place, const DrawChoice& draw) {
   const Guard guard(items_.lock());
   placed_.clear();
-  looks_.clear();
+  auto& looks = NewItemLooks();
   items_.ForEach([&](const Choice& choice, int index) {
     const Placement& at = placed_.emplace_back(place(choice, index));
-    looks_.push_back({at.shown ? Inset(at.rect, -overhang) : CRect(),
-                      Digest(at.rect, at.shown, items_.IsHot(index), choice.text)});
+    looks.push_back({at.shown ? Inset(at.rect, -overhang) : CRect(),
+                     Digest(at.rect, at.shown, items_.IsHot(index), choice.text)});
   });
-  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+  PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     items_.ForEach([&](Choice& choice, int index) {
       choice.rect = placed_[index].rect;
       if (placed_[index].shown && redraw.Draws(index)) {

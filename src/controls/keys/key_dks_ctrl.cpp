@@ -309,8 +309,8 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
   detail::Digest settings;
   text.Describe(settings);
   // The items, then the actions of each row, which lie over its cells, then the one being dragged.
-  looks_.clear();
-  items_.ForEach([&](const DKS_ITEM& item, int index) { looks_.push_back(Look(item, index)); });
+  auto& looks = NewItemLooks();
+  items_.ForEach([&](const DKS_ITEM& item, int index) { looks.push_back(Look(item, index)); });
   for (int row = 0; row < kRows; ++row) {
     detail::Digest actions;
     CRect reach;
@@ -318,15 +318,15 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
       actions.Add(items_.Get(cell, &DKS_ITEM::span_end));
       reach |= items_.Get(cell, &DKS_ITEM::rect);
     }
-    looks_.push_back({Inset(reach, -kSmoothing), actions});
+    looks.push_back({Inset(reach, -kSmoothing), actions});
   }
   const bool dragged = span_ && span_->moved;
   const CRect dragged_bar =
       dragged ? BarRect(items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x) : CRect();
-  looks_.push_back({Inset(dragged_bar, -kSmoothing), detail::Digest(dragged_bar)});
+  looks.push_back({Inset(dragged_bar, -kSmoothing), detail::Digest(dragged_bar)});
 
   const int count = items_.size();
-  PaintItems(dc, settings, looks_,
+  PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
                const Gdiplus::Pen separator(kSeparatorColor);

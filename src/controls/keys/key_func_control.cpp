@@ -146,12 +146,12 @@ void KeyboardPicker::DrawControl(HDC& dc, CRect) {
   const TextStyle legend = TextStyle(*this).Centered();
   Digest settings(offset, geometry_.smoothing);
   legend.Describe(settings);
-  looks_.clear();
+  auto& looks = NewItemLooks();
   cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-    looks_.push_back({Reach(cell, offset), Digest(IsHot(index), cell.legend, cell.keycap.image(),
-                                                  cell.keycap.frame_width(), cell.rect)});
+    looks.push_back({Reach(cell, offset), Digest(IsHot(index), cell.legend, cell.keycap.image(),
+                                                 cell.keycap.frame_width(), cell.rect)});
   });
-  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+  PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     g.SetSmoothingMode(geometry_.smoothing);
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
       if (redraw.Draws(index)) {

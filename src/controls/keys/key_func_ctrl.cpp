@@ -202,32 +202,32 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   const detail::Guard cells_guard(cells_.lock());
   const detail::Guard groups_guard(groups_.lock());
   places_.clear();
-  looks_.clear();
+  auto& looks = NewItemLooks();
   const CRect face(0, 0, width, view.Height());
   int top = -offset;
   int first_cell = 0;
   groups_.ForEach([&](const ITEM_INFO& group, int) {
     const CRect header = RectAt(0, top, width, kHeaderHeight);
     places_.push_back(header);
-    looks_.push_back({HeaderReach(header), detail::Digest(group.expanded, group.title, header)});
+    looks.push_back({HeaderReach(header), detail::Digest(group.expanded, group.title, header)});
     int index = first_cell;
     top = LayOut(group, top, width, [&](const CRect& rect) {
       const KEYFUNC_CELL& cell = *cells_.At(index++);
       places_.push_back(rect);
-      looks_.push_back(!tile::Shows(rect, face)
-                           ? detail::ItemLook{}
-                           : detail::ItemLook{Inset(tile::WithOutline(rect), -1),
-                                              detail::Digest(IsHot(cell), cell.legend,
-                                                             cell.icon.image(), rect)});
+      looks.push_back(!tile::Shows(rect, face)
+                          ? detail::ItemLook{}
+                          : detail::ItemLook{
+                                Inset(tile::WithOutline(rect), -1),
+                                detail::Digest(IsHot(cell), cell.legend, cell.icon.image(), rect)});
     });
     for (; index < first_cell + group.cell_count; ++index) {
       places_.emplace_back();  // A folded group keeps its cells where they were last drawn.
-      looks_.emplace_back();
+      looks.emplace_back();
     }
     first_cell += group.cell_count;
   });
 
-  PaintItems(dc, view, settings, looks_,
+  PaintItems(dc, view, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
                size_t item = 0;
@@ -242,7 +242,7 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
                    if (!places_[item].IsRectEmpty()) {
                      cell.rect = places_[item];
                    }
-                   if (!looks_[item].reach.IsRectEmpty() && redraw.Draws(item)) {
+                   if (!looks[item].reach.IsRectEmpty() && redraw.Draws(item)) {
                      DrawCell(g, cell, legend);
                    }
                  }

@@ -83,7 +83,7 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
   const TextStyle legend = LegendStyle(*this, 10);
   detail::Digest settings(layout_size().cx, layout_size().cy);
   legend.Describe(settings);
-  looks_.clear();
+  auto& looks = NewItemLooks();
   keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
     const CRect rect = GetRealRect(key.rect);
     const CSize image = key.image.frame_size();
@@ -91,10 +91,10 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
     // the key, and an image keeps its own size.
     CRect reach(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     reach |= Moved(rect, 1, 5) | CRect(AtCenter(image, rect), image);
-    looks_.push_back({Inset(reach, -1), detail::Digest(key.state, key.name, key.image.image(),
-                                                       image.cx, image.cy, rect)});
+    looks.push_back({Inset(reach, -1), detail::Digest(key.state, key.name, key.image.image(),
+                                                      image.cx, image.cy, rect)});
   });
-  PaintItems(dc, settings, looks_,
+  PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
                const int width = layout_size().cx + kFrameMargin;

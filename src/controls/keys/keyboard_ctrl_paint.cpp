@@ -53,14 +53,14 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
                           layout_size().cy, badges.image(), badges.width(), badges.height());
   text.Describe(settings);
   figures.Describe(settings);
-  looks_.clear();
+  auto& looks = NewItemLooks();
   for (const auto& key : keys_) {
-    const int index = static_cast<int>(looks_.size());
-    looks_.push_back(
+    const int index = static_cast<int>(looks.size());
+    looks.push_back(
         KeyPainter::Look(*key, GetRealRect(key->rect), index == selected, index == hover, badges));
   }
   PaintItems(
-      dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+      dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
         g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
         keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
         KeyPainter painter(g, text, figures, mode_, frame_select_, badges);

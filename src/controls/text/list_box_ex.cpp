@@ -103,7 +103,7 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
   detail::Digest settings(grid.rows.offset, view.Width(), view.Height(), content_height_, cell_.cx,
                           cell_.cy, gap_.cx, gap_.cy);
   text.Describe(settings);
-  looks_.clear();
+  auto& looks = NewItemLooks();
   // The outline's smoothing spills a pixel to the right and below, and the corners of a cell too
   // small for them stand out of it.
   constexpr int kLeastReach = 2 * kCellRadius + 2;
@@ -112,9 +112,9 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
     CRect reach = Inset(cell, -1);
     reach.right = std::max<int>(reach.right, cell.left + kLeastReach);
     reach.bottom = std::max<int>(reach.bottom, cell.top + kLeastReach);
-    looks_.push_back({reach, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
+    looks.push_back({reach, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
   }
-  PaintItems(dc, view, settings, looks_,
+  PaintItems(dc, view, settings, looks,
              [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
                g.IntersectClip(ToRect({0, 0, face.right, std::max(content_height_, 0)}));
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
