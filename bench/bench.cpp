@@ -119,6 +119,14 @@ Result CompareWithFullRender(HWND window, const Workload& change) {
   return Compare(paint, full);
 }
 
+Result CompareWithFullRender(HWND window, Vok::CPoint painted, const Workload& change) {
+  RequirePaints(window, painted, [&] {
+    change();
+    UpdateWindow(window);
+  });
+  return CompareWithFullRender(window, change);
+}
+
 void Require(bool condition, const char* what) {
   if (!condition) {
     throw std::runtime_error(what);

@@ -43,6 +43,16 @@ void RequirePaints(HWND window, Vok::CPoint point, const Workload& work);
 /// Times `change` and a paint of `window` against the same paint with every control drawing the
 /// whole of its picture of items, as it does after it was first shown.
 Result CompareWithFullRender(HWND window, const Workload& change);
+/// The same, after making sure that `change` and a paint draw over `painted`.
+Result CompareWithFullRender(HWND window, Vok::CPoint painted, const Workload& change);
+
+/// The keyboard of the keyboard benchmarks: 104 keys of 48 x 52 in rows of 18.
+constexpr int kKeys = 104;
+constexpr int kKeyColumns = 18;
+constexpr Vok::CSize kBoard(kKeyColumns * 52, 6 * 56);
+constexpr Vok::CRect KeyRect(int index) {
+  return {Vok::CPoint(index % kKeyColumns * 52, index / kKeyColumns * 56), Vok::CSize(48, 52)};
+}
 
 /// Shows a borderless window of that size and lets it paint for the first time.
 void Show(Vok::VWindow& window, Vok::CSize size);

@@ -53,11 +53,7 @@ Result HoverAgainstFullRender(Vok::CPoint second) {
   ListWindow<List> window(100);
   window.Scroll();  // Back to the top.
   window.SetSecondEntry(second);
-  RequirePaints(window.GetSafeHwnd(), kOnEntry, [&] {
-    window.HoverNext();
-    ::UpdateWindow(window.GetSafeHwnd());
-  });
-  return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNext(); });
+  return CompareWithFullRender(window.GetSafeHwnd(), kOnEntry, [&] { window.HoverNext(); });
 }
 
 template <class List>

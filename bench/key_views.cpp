@@ -11,14 +11,6 @@ using Vok::CPoint;
 using Vok::CRect;
 using Vok::CSize;
 
-constexpr int kKeys = 104;
-constexpr int kColumns = 18;
-constexpr CSize kBoard(kColumns * 52, 6 * 56);
-
-CRect KeyRect(int index) {
-  return {CPoint(index % kColumns * 52, index / kColumns * 56), CSize(48, 52)};
-}
-
 const Benchmark kKeyState(
     "Keyboard under test, 104 keys: one key's state, against a full render", 0.1, [] {
       Dialog window(kBoard);
@@ -33,11 +25,7 @@ const Benchmark kKeyState(
       const auto test = [&] { keyboard->SetKeyState(50, state = state % 2 + 1); };
       // The key's corner mark turns from red to green and back.
       const CRect key = KeyRect(50);
-      RequirePaints(window.GetSafeHwnd(), CPoint(key.right - 3, key.top + 3), [&] {
-        test();
-        UpdateWindow(window.GetSafeHwnd());
-      });
-      return CompareWithFullRender(window.GetSafeHwnd(), test);
+      return CompareWithFullRender(window.GetSafeHwnd(), CPoint(key.right - 3, key.top + 3), test);
     });
 
 const Benchmark kTypeHover(
@@ -57,11 +45,7 @@ const Benchmark kTypeHover(
         const CPoint point(on_second ? 130 : 40, 40);
         SendMessageW(window.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
       };
-      RequirePaints(window.GetSafeHwnd(), {40, 40}, [&] {
-        hover();
-        UpdateWindow(window.GetSafeHwnd());
-      });
-      return CompareWithFullRender(window.GetSafeHwnd(), hover);
+      return CompareWithFullRender(window.GetSafeHwnd(), {40, 40}, hover);
     });
 
 }  // namespace

@@ -11,14 +11,7 @@ using Vok::CPoint;
 using Vok::CRect;
 using Vok::CSize;
 
-constexpr int kKeys = 104;
-constexpr int kColumns = 18;
-constexpr CSize kKey(48, 52);
-constexpr CSize kBoard(kColumns * 52, 6 * 56);
-
-CRect KeyRect(int index) {
-  return {CPoint(index % kColumns * 52, index / kColumns * 56), kKey};
-}
+constexpr CSize kKey = KeyRect(0).Size();
 
 std::wstring KeyName(int index) {
   return L"K" + std::to_wstring(index);
@@ -125,11 +118,8 @@ const Benchmark kHoverInAssignment(
     "render",
     0.1, [] {
       KeyboardWindow window(Vok::KB_MODE_CUSTOM);
-      RequirePaints(window.GetSafeHwnd(), KeyRect(40).CenterPoint(), [&] {
-        window.HoverNextKey();
-        UpdateWindow(window.GetSafeHwnd());
-      });
-      return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNextKey(); });
+      return CompareWithFullRender(window.GetSafeHwnd(), KeyRect(40).CenterPoint(),
+                                   [&] { window.HoverNextKey(); });
     });
 
 const Benchmark kHoverInPerformance(
@@ -138,11 +128,8 @@ const Benchmark kHoverInPerformance(
     0.1, [] {
       KeyboardWindow window(Vok::KB_MODE_PERF);
       window.keyboard().SetKeyCheck(KeyboardWindow::kFirstCode + 40, 1);
-      RequirePaints(window.GetSafeHwnd(), KeyRect(40).CenterPoint(), [&] {
-        window.HoverNextKey();
-        UpdateWindow(window.GetSafeHwnd());
-      });
-      return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNextKey(); });
+      return CompareWithFullRender(window.GetSafeHwnd(), KeyRect(40).CenterPoint(),
+                                   [&] { window.HoverNextKey(); });
     });
 
 const Benchmark kLiveTravel(
@@ -154,11 +141,8 @@ const Benchmark kLiveTravel(
         window.keyboard().SetKeyActuation(KeyboardWindow::kFirstCode + 50,
                                           travel = (travel + 7) % 41);
       };
-      RequirePaints(window.GetSafeHwnd(), KeyRect(50).TopLeft() + CPoint(5, 3), [&] {
-        press();
-        UpdateWindow(window.GetSafeHwnd());
-      });
-      return CompareWithFullRender(window.GetSafeHwnd(), press);
+      return CompareWithFullRender(window.GetSafeHwnd(), KeyRect(50).TopLeft() + CPoint(5, 3),
+                                   press);
     });
 
 const Benchmark kLiveTravelOfAll(
