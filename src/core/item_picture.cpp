@@ -94,6 +94,10 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
   if (!redraw_.whole_) {
     FindChanges(looks, face);
   }
+  redraw_.draws_.resize(looks.size());
+  for (size_t i = 0; i < looks.size(); ++i) {
+    redraw_.draws_[i] = !looks[i].reach.IsRectEmpty() && redraw_.Meets(looks[i].reach);
+  }
 
   if (redraw_.whole_) {
     valid_ = backdrop_.Resize(face.Size());
@@ -136,10 +140,6 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
       changes.clear();
       return;
     }
-  }
-  redraw_.draws_.resize(looks.size());
-  for (size_t i = 0; i < looks.size(); ++i) {
-    redraw_.draws_[i] = redraw_.Meets(looks[i].reach);
   }
 }
 

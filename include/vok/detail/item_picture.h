@@ -54,8 +54,9 @@ struct ItemLook {
 class VOK_API ItemRedraw {
  public:
   bool whole() const { return whole_; }
-  /// Whether the item of that index, in the order of the looks, has to be drawn.
-  bool Draws(size_t index) const { return whole_ || (index < draws_.size() && draws_[index]); }
+  /// Whether the item of that index, in the order of the looks, has to be drawn. One whose reach is
+  /// empty, such as an item out of view, never has.
+  bool Draws(size_t index) const { return index < draws_.size() && draws_[index]; }
   /// Whether anything in `rect` has to be drawn.
   bool Meets(const CRect& rect) const;
 

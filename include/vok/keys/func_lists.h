@@ -49,9 +49,10 @@ class VOK_API FuncList {
     int offset;
     CRect caption;  ///< Within an entry.
   };
-  /// Lays the grid out for a rendering of `face` and describes its entries in looks_, and returns
+  /// Lays the grid out for a rendering of `face` and describes its entries in `looks`, and returns
   /// the digest of all else that the rendering shows. Hold the lock of items_ until it is drawn.
-  Digest PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text);
+  Digest PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text,
+                  std::vector<ItemLook>& looks);
   /// Draws what `redraw` asks for of the planned grid.
   void DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
                 const TextStyle& text);
@@ -61,9 +62,8 @@ class VOK_API FuncList {
   void TakePlaces();
 
   ItemList<FUNC_ITEM> items_;
-  // The places and looks of the entries in the rendering that is planned.
+  // The places of the entries in the rendering that is planned.
   std::vector<CRect> places_;
-  std::vector<ItemLook> looks_;
   /// Part of every picture's settings: new entries may take the addresses of the icons of the old.
   int clearings_ = 0;
 

@@ -87,7 +87,7 @@ void ChoiceList::PaintChoices(HDC dc, const Digest& settings, int overhang,
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     items_.ForEach([&](Choice& choice, int index) {
       choice.rect = placed_[index].rect;
-      if (placed_[index].shown && redraw.Draws(index)) {
+      if (redraw.Draws(index)) {
         draw(g, choice, items_.IsHot(index));
       }
     });

@@ -90,24 +90,24 @@ CRect GridIconRect(const FUNC_ITEM& item, const CRect& place, CSize size) {
 
 }  // namespace
 
-Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text) {
+Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text,
+                          std::vector<ItemLook>& looks) {
   Digest settings(clearings_, face.Width(), grid.item.cx, grid.item.cy, grid.gap.cx, grid.gap.cy,
                   grid.offset, grid.caption, Manager::GetDownColor().GetValue(),
                   Manager::GetHoverColor().GetValue(), Manager::GetNormalColor().GetValue());
   text.Describe(settings);
   places_.clear();
-  looks_.clear();
   tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
     const CRect place = flow.Place();
     places_.push_back(place);
     if (!tile::Shows(place, face)) {
-      looks_.emplace_back();
+      looks.emplace_back();
       return;
     }
     const CRect reach = tile::WithOutline(place) | GridIconRect(item, place, grid.item) |
                         (grid.caption + place.TopLeft());
-    looks_.push_back({Inset(reach, -1), Describe(index, item).Add(place)});
+    looks.push_back({Inset(reach, -1), Describe(index, item).Add(place)});
   });
   return settings;
 }
@@ -118,7 +118,7 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Gr
   const TextStyle caption = text.Size(kCaptionSize).Centered();
   TakePlaces();
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
-    if (looks_[index].reach.IsRectEmpty() || !redraw.Draws(index)) {
+    if (!redraw.Draws(index)) {
       return;
     }
     if (index == items_.selected()) {
@@ -155,11 +155,11 @@ void KeyFuncType::DrawControl(HDC& dc, CRect) {
                   RectAt(0, item_size_.cy - kCaptionRise, item_size_.cx, kCaptionHeight)};
   const TextStyle text(*this);
   const Guard guard(items_.lock());
-  const Digest settings = PlanGrid(CRect(CPoint(), view.Size()), grid, text);
-  PaintItems(dc, view, settings, looks_,
-             [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
-               DrawGrid(g, redraw, grid, text);
-             });
+  auto& looks = NewItemLooks();
+  const Digest settings = PlanGrid(CRect(CPoint(), view.Size()), grid, text, looks);
+  PaintItems(dc, view, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    DrawGrid(g, redraw, grid, text);
+  });
 }
 
 int KeyFuncType::OnControlLButtonUp(UINT, CPoint point) {
@@ -198,8 +198,9 @@ void KeyFuncValue::DrawControl(HDC& dc, CRect) {
   const Grid grid{kEntry.Size(), kGap, 0, kEntry};
   const TextStyle text(*this);
   const Guard guard(items_.lock());
-  const Digest settings = PlanGrid(CRect(CPoint(), GetRect().Size()), grid, text);
-  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+  auto& looks = NewItemLooks();
+  const Digest settings = PlanGrid(CRect(CPoint(), GetRect().Size()), grid, text, looks);
+  PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     DrawGrid(g, redraw, grid, text);
   });
 }
@@ -236,23 +237,23 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
   const Guard guard(items_.lock());
   const RowLayout rows{items_.size(), kCardHeight, 0, size};
   places_.clear();
-  looks_.clear();
+  auto& looks = NewItemLooks();
   items_.ForEach([&](const FUNC_ITEM& card, int index) {
     const CRect place = rows.RowRect(index);
     places_.push_back(place);
     if (index >= rows.end()) {
-      looks_.emplace_back();
+      looks.emplace_back();
       return;
     }
     const CPoint corner = place.TopLeft();
     const CRect reach =
         place | CRect(corner + kCardIcon, card.icon.frame_size()) | (kCardTitle + corner);
-    looks_.push_back({Inset(reach, -1), Describe(index, card).Add(place)});
+    looks.push_back({Inset(reach, -1), Describe(index, card).Add(place)});
   });
-  PaintItems(dc, settings, looks_, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+  PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     TakePlaces();
     items_.ForEach([&](const FUNC_ITEM& card, int index) {
-      if (looks_[index].reach.IsRectEmpty() || !redraw.Draws(index)) {
+      if (!redraw.Draws(index)) {
         return;
       }
       if (items_.IsHot(index)) {

@@ -242,7 +242,7 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
                    if (!places_[item].IsRectEmpty()) {
                      cell.rect = places_[item];
                    }
-                   if (!looks[item].reach.IsRectEmpty() && redraw.Draws(item)) {
+                   if (redraw.Draws(item)) {
                      DrawCell(g, cell, legend);
                    }
                  }
