@@ -157,6 +157,16 @@ TEST_F(PanelTest, ContentThatComesToFitIsDrawnUnscrolledAndTheBarKeepsItsPlace) 
   mouse.Release({20, 50});
 }
 
+TEST_F(PanelTest, BarsStayInsideAPanelThinnerThanThey) {
+  // What a bar drew outside its panel would never be painted over.
+  const CRect thin(20, 20, 23, 200);
+  panel->SetRect(thin);
+  EXPECT_EQ(bar->GetRect(), thin);
+  const CRect flat(20, 20, 200, 22);
+  panel->SetRect(flat);
+  EXPECT_EQ(panel->GetScrollHorizontal()->GetRect(), flat);
+}
+
 TEST_F(PanelTest, WideContentShowsTheLowerBarAndIsLeftToADerivedPanelToDraw) {
   Probe* wide = Probe::AddTo(*panel, 20, {10, 20, 400, 60});
   panel->SetRect(kRect);
