@@ -91,6 +91,20 @@ Result HoverAgainstFullRender(Flags... flags) {
   return CompareWithFullRender(window.GetSafeHwnd(), [&] { window.HoverNext(); });
 }
 
+/// The same, with both rows drawn at each change, as a row that was never hovered would be.
+template <class List, class... Flags>
+Result NewHoverAgainstFullRender(Flags... flags) {
+  Vok::detail::ItemPicture::EnableReuse(false);
+  try {
+    const Result result = HoverAgainstFullRender<List>(flags...);
+    Vok::detail::ItemPicture::EnableReuse(true);
+    return result;
+  } catch (...) {
+    Vok::detail::ItemPicture::EnableReuse(true);
+    throw;
+  }
+}
+
 const Benchmark kListBox(
     "VListBox at 850 × 480: the hover moves to the next row, against a full "
     "render",
@@ -103,6 +117,14 @@ const Benchmark kProfiles(
     "ProfileList at 850 × 480: the hover moves to the next row, against a "
     "full render",
     0.25, [] { return HoverAgainstFullRender<Vok::ProfileList>(TRUE, TRUE); });
+const Benchmark kNewListBoxRows(
+    "VListBox at 850 × 480: the hover moves to the next row, both rows drawn anew, against a "
+    "full render",
+    kNoLimit, [] { return NewHoverAgainstFullRender<Vok::VListBox>(TRUE); });
+const Benchmark kNewRecordRows(
+    "CRecordList at 850 × 480: the hover moves to the next row, both rows drawn anew, against a "
+    "full render",
+    kNoLimit, [] { return NewHoverAgainstFullRender<Vok::CRecordList>(TRUE); });
 const Benchmark kRecords(
     "CRecordList at 850 × 480: the hover moves to the next row, against a "
     "full render",

@@ -247,7 +247,8 @@ class VOK_API VControl : public VObject {
   /// PaintCached for a picture of many items. `looks` lists the items in the order in which
   /// `render` draws them, and `settings` digests all else that the picture shows. When only some
   /// looks changed since the last rendering, `render` runs clipped to where those items lie, and
-  /// needs to draw only the items that `redraw` names; whatever else it draws is clipped too.
+  /// needs to draw only the items that `redraw` names; whatever else it draws is clipped too. An
+  /// item that goes back to the look it showed before its last change may be copied back instead.
   void PaintItems(HDC dc, const detail::Digest& settings, std::span<const detail::ItemLook> looks,
                   const RenderItems& render) {
     PaintItems(dc, GetRect(), settings, looks, render);

@@ -15,6 +15,7 @@ constexpr size_t kMostChanges = 24;
 constexpr int kMostChangedPercent = 50;
 
 std::atomic<bool> partial_enabled{true};
+std::atomic<bool> reuse_enabled{true};
 
 std::int64_t AreaOf(const CRect& rect) {
   return static_cast<std::int64_t>(rect.Width()) * rect.Height();
@@ -33,6 +34,50 @@ bool DeviceOffset(HDC dc, CPoint& offset) {
   offset = {viewport.x - window.x, viewport.y - window.y};
   return true;
 }
+
+/// A digest of many pixels, at nearly the speed of reading them. Each of four independent lanes
+/// takes four pixels at a time with one multiplication, so that the multiplications overlap.
+class PixelDigest {
+ public:
+  void Add(std::span<const std::uint32_t> row) {
+    size_t i = 0;
+    for (; i + 16 <= row.size(); i += 16) {
+      for (size_t lane = 0; lane < 4; ++lane) {
+        std::uint64_t words[2];
+        std::memcpy(words, &row[i + 4 * lane], sizeof words);
+        lanes_[lane] = Fold(lanes_[lane] ^ words[0], words[1] ^ kKeys[lane]);
+      }
+    }
+    for (; i < row.size(); ++i) {
+      lanes_[0] = Fold(lanes_[0] ^ row[i], kKeys[0]);
+    }
+  }
+
+  Digest value() const { return Digest(lanes_[0], lanes_[1], lanes_[2], lanes_[3]); }
+
+ private:
+  static constexpr std::uint64_t kKeys[4] = {0xE7037ED1A0B428DB, 0x8EBC6AF09C88C6E3,
+                                             0x589965CC75374CC3, 0x1D8E4E27C47D124F};
+
+  /// The two halves of the full product, folded together.
+  static std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+    const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
+    const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
+    const std::uint64_t low = a_low * b_low, middle_a = a_high * b_low, middle_b = a_low * b_high;
+    const std::uint64_t carry =
+        ((low >> 32) + (middle_a & 0xFFFFFFFF) + (middle_b & 0xFFFFFFFF)) >> 32;
+    const std::uint64_t high = a_high * b_high + (middle_a >> 32) + (middle_b >> 32) + carry;
+    return (a * b) ^ high;
+#endif
+  }
+
+  std::uint64_t lanes_[4] = {0x9E3779B97F4A7C15, 0xBF58476D1CE4E5B9, 0x94D049BB133111EB,
+                             0xD6E8FEB86659FD93};
+};
 
 }  // namespace
 
@@ -83,32 +128,60 @@ void ItemPicture::EnablePartial(bool enable) {
   partial_enabled = enable;
 }
 
+void ItemPicture::EnableReuse(bool enable) {
+  reuse_enabled = enable;
+}
+
 const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture, bool kept,
                                     const Digest& settings, std::span<const ItemLook> looks) {
   const CRect face(CPoint(), area.Size());
-  redraw_.whole_ =
-      !(partial_enabled && valid_ && kept && settings == settings_ &&
-        looks.size() == looks_.size() && backdrop_.size() == face.Size() && SameBackdrop(dc, area));
+  Digest backdrop;
+  const bool readable = DigestBackdrop(dc, area, backdrop);
+  // The earlier looks hold for as long as what they were drawn over and with does.
+  const bool same_ground = valid_ && readable && backdrop == backdrop_ && settings == settings_ &&
+                           looks.size() == looks_.size() && size_ == face.Size();
+  if (!same_ground || !reuse_enabled) {
+    earlier_looks_.clear();
+  }
+  redraw_.whole_ = !(partial_enabled && same_ground && kept);
   redraw_.changes_.clear();
   redraw_.draws_.clear();
-  if (!redraw_.whole_) {
+  to_keep_.clear();
+  to_restore_.clear();
+  if (same_ground && kept) {
     FindChanges(looks, face);
+  }
+  if (redraw_.whole_) {
+    // Drawn anew, every changed item still leaves its old look behind.
+    to_keep_.insert(to_keep_.end(), to_restore_.begin(), to_restore_.end());
+    to_restore_.clear();
+    redraw_.changes_.clear();
   }
   redraw_.draws_.resize(looks.size());
   for (size_t i = 0; i < looks.size(); ++i) {
     redraw_.draws_[i] = !looks[i].reach.IsRectEmpty() && redraw_.Meets(looks[i].reach);
   }
 
+  // The old looks are kept before anything is drawn or copied back, and the two never share a
+  // pixel.
+  for (size_t index : to_keep_) {
+    Keep(picture, index, looks_[index].reach & face);
+  }
   if (redraw_.whole_) {
-    valid_ = backdrop_.Resize(face.Size());
-    backdrop_.CopyFrom(dc, area);
+    valid_ = readable;
     picture.CopyFrom(dc, area);
   } else {
+    for (size_t index : to_restore_) {
+      Restore(picture, *std::ranges::find(earlier_looks_, index, &Earlier::index));
+    }
+    // What lies beneath the control now is the backdrop that the digest vouches for.
     for (const CRect& change : redraw_.changes_) {
-      backdrop_.CopyTo(picture.dc(), change, change.TopLeft());
+      picture.CopyFrom(dc, change + area.TopLeft(), change.TopLeft());
     }
   }
+  backdrop_ = backdrop;
   settings_ = settings;
+  size_ = face.Size();
   looks_.assign(looks.begin(), looks.end());
   return redraw_;
 }
@@ -126,24 +199,99 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
     changes.push_back(change);
     changed_area += AreaOf(change);
   };
+  const auto earlier_of = [&](size_t index) {
+    return std::ranges::find(earlier_looks_, index, &Earlier::index);
+  };
+
   for (size_t i = 0; i < looks.size(); ++i) {
     const ItemLook& was = looks_[i];
     const ItemLook& now = looks[i];
     if (was.reach != now.reach) {
       add(was.reach);
       add(now.reach);
+      DropEarlierMeeting(was.reach & face);
+      DropEarlierMeeting(now.reach & face);
     } else if (was.look != now.look) {
-      add(now.reach);
+      const auto earlier = earlier_of(i);
+      const CRect area = now.reach & face;
+      if (reuse_enabled && earlier != earlier_looks_.end() && earlier->reach == now.reach &&
+          earlier->look == now.look && earlier->beside == Beside(looks, i, area)) {
+        to_restore_.push_back(i);
+      } else {
+        add(now.reach);
+        if (reuse_enabled) {
+          to_keep_.push_back(i);
+        }
+      }
     }
     if (changes.size() > kMostChanges || changed_area * 100 > AreaOf(face) * kMostChangedPercent) {
+      // The items after this one are not looked at, so no earlier look can be vouched for.
       redraw_.whole_ = true;
-      changes.clear();
+      to_keep_.clear();
+      to_restore_.clear();
+      earlier_looks_.clear();
       return;
     }
   }
+
+  // A look is copied back only where nothing is drawn, or the drawing would be lost under it.
+  for (bool drawn_over = true; drawn_over;) {
+    drawn_over = false;
+    std::erase_if(to_restore_, [&](size_t index) {
+      const auto earlier = earlier_of(index);
+      if (earlier != earlier_looks_.end() &&
+          std::ranges::none_of(changes, [&](const CRect& c) { return Meet(c, earlier->area); })) {
+        return false;
+      }
+      add(looks[index].reach);
+      to_keep_.push_back(index);
+      drawn_over = true;
+      return true;
+    });
+  }
 }
 
-bool ItemPicture::SameBackdrop(HDC dc, const CRect& area) const {
+Digest ItemPicture::Beside(std::span<const ItemLook> looks, size_t index, const CRect& area) {
+  Digest beside;
+  for (size_t i = 0; i < looks.size(); ++i) {
+    if (i != index && !looks[i].reach.IsRectEmpty() && Vok::Meet(looks[i].reach, area)) {
+      beside.Add(i).Add(looks[i].reach).Add(looks[i].look);
+    }
+  }
+  return beside;
+}
+
+void ItemPicture::Keep(Surface& picture, size_t index, const CRect& area) {
+  DropEarlierMeeting(area);
+  if (area.IsRectEmpty() || !earlier_.Resize(size_)) {
+    return;
+  }
+  earlier_.CopyFrom(picture.dc(), area, area.TopLeft());
+  const ItemLook& look = looks_[index];
+  earlier_looks_.push_back({index, look.reach, area, look.look, Beside(looks_, index, area)});
+}
+
+void ItemPicture::Restore(Surface& picture, Earlier& earlier) {
+  const std::span<std::uint32_t> shown = picture.Pixels();
+  const std::span<std::uint32_t> kept = earlier_.Pixels();
+  const CRect& area = earlier.area;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const size_t row = static_cast<size_t>(size_.cy - 1 - y) * size_.cx;
+    std::swap_ranges(shown.begin() + row + area.left, shown.begin() + row + area.right,
+                     kept.begin() + row + area.left);
+  }
+  earlier.look = looks_[earlier.index].look;
+  earlier.beside = Beside(looks_, earlier.index, area);
+}
+
+void ItemPicture::DropEarlierMeeting(const CRect& area) {
+  if (!area.IsRectEmpty()) {
+    std::erase_if(earlier_looks_,
+                  [&](const Earlier& earlier) { return Vok::Meet(earlier.area, area); });
+  }
+}
+
+bool ItemPicture::DigestBackdrop(HDC dc, const CRect& area, Digest& digest) {
   DIBSECTION dib{};
   CPoint offset;
   HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
@@ -151,28 +299,21 @@ bool ItemPicture::SameBackdrop(HDC dc, const CRect& area) const {
       dib.dsBm.bmBitsPixel != 32 || !DeviceOffset(dc, offset)) {
     return false;
   }
+  GdiFlush();
   const int height = dib.dsBm.bmHeight;
   const CRect on_bitmap = area + offset;
   const CRect shown = on_bitmap & CRect(0, 0, dib.dsBm.bmWidth, height);
-  if (shown.IsRectEmpty()) {
-    return true;
-  }
+  // Which part is shown decides as much as what it shows.
+  digest.Add(shown - on_bitmap.TopLeft());
   const auto* bits = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
   const size_t stride = dib.dsBm.bmWidthBytes / sizeof(std::uint32_t);
   const bool bottom_up = dib.dsBmih.biHeight > 0;
-  const std::span<std::uint32_t> mine = backdrop_.Pixels();  // Flushes GDI as well.
-  const int my_width = backdrop_.size().cx;
-  const int my_height = backdrop_.size().cy;
-  const size_t bytes = static_cast<size_t>(shown.Width()) * sizeof(std::uint32_t);
+  PixelDigest pixels;
   for (int y = shown.top; y < shown.bottom; ++y) {
-    const std::uint32_t* theirs = bits + (bottom_up ? height - 1 - y : y) * stride + shown.left;
-    const std::uint32_t* ours =
-        mine.data() + static_cast<size_t>(my_height - 1 - (y - on_bitmap.top)) * my_width +
-        (shown.left - on_bitmap.left);
-    if (std::memcmp(theirs, ours, bytes) != 0) {
-      return false;
-    }
+    pixels.Add({bits + (bottom_up ? height - 1 - y : y) * stride + shown.left,
+                static_cast<size_t>(shown.Width())});
   }
+  digest.Add(pixels.value());
   return true;
 }
 

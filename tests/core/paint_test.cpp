@@ -116,6 +116,83 @@ TEST_P(PaintTest, RunOfPartialRepaintsEqualsAFreshOne) {
   }
 }
 
+/// A host's control of many items: translucent tiles that may overlap, one item each.
+class Tiles : public VControl {
+ public:
+  Tiles(VObject* parent, UINT id, CRect rect, int visible)
+      : VControl(parent, id, rect, visible, 1, 1) {}
+
+  void Set(size_t tile, CRect rect, Gdiplus::ARGB color) {
+    tiles_.resize(std::max(tiles_.size(), tile + 1));
+    tiles_[tile] = {rect, color};
+    Repaint();
+  }
+  /// The tiles that the last rendering drew, in order.
+  std::vector<size_t> drawn;
+
+ protected:
+  void DrawControl(HDC& dc, CRect) override {
+    std::vector<detail::ItemLook>& looks = NewItemLooks();
+    for (const auto& [rect, color] : tiles_) {
+      looks.push_back({rect, detail::Digest(color)});
+    }
+    drawn.clear();
+    PaintItems(dc, detail::Digest(), looks,
+               [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+                 for (size_t i = 0; i < tiles_.size(); ++i) {
+                   if (redraw.Draws(i)) {
+                     drawn.push_back(i);
+                     const auto& [rect, color] = tiles_[i];
+                     const Gdiplus::SolidBrush brush(color);
+                     g.FillRectangle(&brush, rect.left, rect.top, rect.Width(), rect.Height());
+                   }
+                 }
+               });
+  }
+
+ private:
+  std::vector<std::pair<CRect, Gdiplus::ARGB>> tiles_;
+};
+
+// Tile 0 lies partly under tile 1, which covers more than half the control, so that a change of
+// tile 1 alone renders the whole picture.
+TEST_P(PaintTest, AnItemBackInItsEarlierLookIsCopiedUnlessWhatOverlapsItChanged) {
+  UseChequeredBackground();
+  constexpr Gdiplus::ARGB kHalfRed = 0x80C00000, kHalfGreen = 0x8000C000;
+  auto* tiles = window.Add<Tiles>(10, {20, 20, 220, 120});
+  tiles->Set(0, {0, 0, 60, 60}, kHalfBlue);
+  tiles->Set(1, {40, 0, 200, 100}, kHalfRed);
+  tiles->Set(2, {10, 70, 30, 90}, kHalfRed);
+  const auto paint = [&] {
+    const Screenshot partial = window.Capture();
+    const std::vector<size_t> drawn = tiles->drawn;
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect());
+    return drawn;
+  };
+  paint();
+
+  tiles->Set(0, {0, 0, 60, 60}, kHalfGreen);
+  EXPECT_THAT(paint(), ElementsAre(0, 1)) << "the tile, and what overlaps it";
+  tiles->Set(0, {0, 0, 60, 60}, kHalfBlue);
+  EXPECT_THAT(paint(), IsEmpty()) << "back in its earlier look";
+  tiles->Set(0, {0, 0, 60, 60}, kHalfGreen);
+  EXPECT_THAT(paint(), IsEmpty()) << "and back again";
+
+  tiles->Set(1, {40, 0, 200, 100}, kHalfGreen);
+  EXPECT_THAT(paint(), ElementsAre(0, 1, 2)) << "a change of more than half the picture";
+  tiles->Set(0, {0, 0, 60, 60}, kHalfBlue);
+  EXPECT_THAT(paint(), ElementsAre(0, 1)) << "the tile over it changed in between";
+
+  tiles->Set(2, {10, 70, 30, 90}, kHalfGreen);
+  EXPECT_THAT(paint(), ElementsAre(2));
+  WritePng(GetSkinPath() + L"stripes.png", {32, 32},
+           [](int x, int) { return x / 2 % 2 ? kRed : kGreen; });
+  ASSERT_TRUE(window.LoadBKImage(L"stripes.png"));
+  window.manager().Invalidate();
+  tiles->Set(2, {10, 70, 30, 90}, kHalfRed);
+  EXPECT_THAT(paint(), ElementsAre(0, 1, 2)) << "over another backdrop";
+}
+
 TEST_P(PaintTest, AreaOfAPanelLiesUnderItsControlsAndTheyFollowItsChanges) {
   auto* panel = window.Add<VPanel>(10, {10, 10, 210, 210});
   auto* area =

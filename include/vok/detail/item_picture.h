@@ -68,10 +68,15 @@ class VOK_API ItemRedraw {
   std::vector<bool> draws_;
 };
 
-/// What a control that draws many items keeps between two renderings of its cached picture: what
-/// lay beneath the control, and the looks that the picture shows. A new rendering over the same
-/// backdrop, of the same size and settings and with the same items in the same places, draws again
-/// only the items whose look changed, and whatever overlaps them, clipped to where they lie.
+/// What a control that draws many items keeps between two renderings of its cached picture: a
+/// digest of what lay beneath the control, and the looks that the picture shows. A new rendering
+/// over the same backdrop, of the same size and settings and with the same items in the same
+/// places, draws again only the items whose look changed, and whatever overlaps them, clipped to
+/// where they lie.
+///
+/// It also keeps, in one surface of the picture's size, the last look that each changed item showed
+/// before. An item that goes back to that look, among the same neighbours, is copied back instead
+/// of drawn, so that a hover that leaves a row, or a key that is let go, costs no drawing.
 class VOK_API ItemPicture {
  public:
   /// Has the next rendering draw the whole picture.
@@ -84,28 +89,55 @@ class VOK_API ItemPicture {
   }
 
   /// Decides what the rendering of `picture` must draw over what lies at `area` of `dc`, and makes
-  /// the picture ready for it by putting the backdrop back wherever something is to be drawn.
-  /// `kept` says that the picture still holds the last rendering.
+  /// the picture ready for it: it copies back the items that return to an earlier look, and puts
+  /// the backdrop back wherever something is to be drawn. `kept` says that the picture still holds
+  /// the last rendering.
   const ItemRedraw& Plan(HDC dc, const CRect& area, Surface& picture, bool kept,
                          const Digest& settings, std::span<const ItemLook> looks);
-  /// Whether the plan draws nothing at all, leaving the picture as it was.
+  /// Whether the plan draws nothing at all, leaving the picture as it was or as it was copied.
   bool Unchanged() const { return !redraw_.whole_ && redraw_.changes_.empty(); }
   const std::vector<CRect>& changes() const { return redraw_.changes_; }
 
   /// Turns partial renderings off everywhere, so that every rendering draws the whole picture, or
   /// back on. For comparing the two.
   static void EnablePartial(bool enable);
+  /// Turns off, or back on, the copying back of earlier looks, so that every item whose look
+  /// changed is drawn. For measuring what drawing them costs.
+  static void EnableReuse(bool enable);
 
  private:
-  bool SameBackdrop(HDC dc, const CRect& area) const;
-  void FindChanges(std::span<const ItemLook> looks, const CRect& face);
+  /// An earlier look of an item, held in `earlier_` where the item reaches.
+  struct Earlier {
+    size_t index;
+    CRect reach;
+    CRect area;     ///< The reach, cut to the picture.
+    Digest look;    ///< The item's look.
+    Digest beside;  ///< The places and looks of the other items that reach into `area`.
+  };
 
-  Surface backdrop_;
+  /// Digests what lies at `area` of `dc`. Returns false where it cannot be read.
+  static bool DigestBackdrop(HDC dc, const CRect& area, Digest& digest);
+  void FindChanges(std::span<const ItemLook> looks, const CRect& face);
+  /// Digests the items other than `index` that reach into its area, as `looks` has them.
+  static Digest Beside(std::span<const ItemLook> looks, size_t index, const CRect& area);
+  /// Keeps in `earlier_` what the picture shows at the item's area now.
+  void Keep(Surface& picture, size_t index, const CRect& area);
+  /// Copies an earlier look back into the picture, and keeps the look it replaces.
+  void Restore(Surface& picture, Earlier& earlier);
+  void DropEarlierMeeting(const CRect& area);
+
+  Digest backdrop_;
   Digest settings_;
+  CSize size_;
   std::vector<ItemLook> looks_;
   std::vector<ItemLook> next_looks_;
   bool valid_ = false;
   ItemRedraw redraw_;
+
+  Surface earlier_;
+  std::vector<Earlier> earlier_looks_;
+  std::vector<size_t> to_keep_;     // Items whose look is drawn anew, whose old look is kept.
+  std::vector<size_t> to_restore_;  // Items whose earlier look is copied back.
 };
 
 }  // namespace Vok::detail
