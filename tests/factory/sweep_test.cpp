@@ -187,15 +187,16 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
   }
 }
 
-/// The classes that draw many items into one picture, and draw again only those that changed.
+/// The classes that draw many items into one picture, and draw again only those that changed, and
+/// the two editors of a few slots, which render the whole each time.
 const std::vector<ControlKind>& ItemPictureKinds() {
   static const std::vector<ControlKind> kinds = [] {
     const std::set<std::string> names = {
         "CComboBoxList",    "CDeviceList", "ColorView",    "CRecordList",  "KeyboardCtrl",
         "KeyboardTestCtrl", "KeyDKSCtrl",  "KeyDKSCtrlEx", "KeyDKSList",   "KeyFuncControl",
         "KeyFuncControl2",  "KeyFuncCtrl", "KeyFuncType",  "KeyFuncValue", "KeyLayerCtrl",
-        "KeyMenuFuncType",  "KeyTypeTab",  "KeyValueList", "ProfileList",  "VListBox",
-        "VListBoxEx",
+        "KeyMenuFuncType",  "KeyMTCtrl",   "KeySOCDCtrl",  "KeyTypeTab",   "KeyValueList",
+        "ProfileList",      "VListBox",    "VListBoxEx",
     };
     std::vector<ControlKind> found;
     std::ranges::copy_if(AllControlKinds(), std::back_inserter(found),
