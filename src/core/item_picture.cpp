@@ -36,7 +36,9 @@ bool DeviceOffset(HDC dc, CPoint& offset) {
 }
 
 /// A digest of many pixels, at nearly the speed of reading them. Each of four independent lanes
-/// takes four pixels at a time with one multiplication, so that the multiplications overlap.
+/// takes four pixels at a time with one multiplication, so that the multiplications overlap. Both
+/// factors depend on the lane, so that no fixed run of pixels can make a factor zero and wipe out
+/// what the lane took before.
 class PixelDigest {
  public:
   void Add(std::span<const std::uint32_t> row) {
@@ -45,11 +47,12 @@ class PixelDigest {
       for (size_t lane = 0; lane < 4; ++lane) {
         std::uint64_t words[2];
         std::memcpy(words, &row[i + 4 * lane], sizeof words);
-        lanes_[lane] = Fold(lanes_[lane] ^ words[0], words[1] ^ kKeys[lane]);
+        std::uint64_t& value = lanes_[lane];
+        value = Fold(value ^ words[0], std::rotl(value, 32) ^ words[1] ^ kKeys[lane]);
       }
     }
     for (; i < row.size(); ++i) {
-      lanes_[0] = Fold(lanes_[0] ^ row[i], kKeys[0]);
+      lanes_[0] = Fold(lanes_[0] ^ row[i], std::rotl(lanes_[0], 32) ^ kKeys[0]);
     }
   }
 

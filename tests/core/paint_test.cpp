@@ -159,6 +159,9 @@ class Tiles : public VControl {
 TEST_P(PaintTest, AnItemBackInItsEarlierLookIsCopiedUnlessWhatOverlapsItChanged) {
   UseChequeredBackground();
   constexpr Gdiplus::ARGB kHalfRed = 0x80C00000, kHalfGreen = 0x8000C000;
+  // Single pixels beneath the tiles: one in a corner that no tile covers, one in the last column.
+  Probe* beneath[] = {window.Add<Probe>(11, {25, 115, 26, 116}),
+                      window.Add<Probe>(12, {219, 50, 220, 51})};
   auto* tiles = window.Add<Tiles>(10, {20, 20, 220, 120});
   tiles->Set(0, {0, 0, 60, 60}, kHalfBlue);
   tiles->Set(1, {40, 0, 200, 100}, kHalfRed);
@@ -182,6 +185,10 @@ TEST_P(PaintTest, AnItemBackInItsEarlierLookIsCopiedUnlessWhatOverlapsItChanged)
   EXPECT_THAT(paint(), ElementsAre(0, 1, 2)) << "a change of more than half the picture";
   tiles->Set(0, {0, 0, 60, 60}, kHalfBlue);
   EXPECT_THAT(paint(), ElementsAre(0, 1)) << "the tile over it changed in between";
+  for (Probe* pixel : beneath) {
+    pixel->SetColor(kRed);
+    EXPECT_THAT(paint(), ElementsAre(0, 1, 2)) << "a pixel beneath changed";
+  }
 
   tiles->Set(2, {10, 70, 30, 90}, kHalfGreen);
   EXPECT_THAT(paint(), ElementsAre(2));
