@@ -94,15 +94,11 @@ Result HoverAgainstFullRender(Flags... flags) {
 /// The same, with both rows drawn at each change, as a row that was never hovered would be.
 template <class List, class... Flags>
 Result NewHoverAgainstFullRender(Flags... flags) {
-  Vok::detail::ItemPicture::EnableReuse(false);
-  try {
-    const Result result = HoverAgainstFullRender<List>(flags...);
-    Vok::detail::ItemPicture::EnableReuse(true);
-    return result;
-  } catch (...) {
-    Vok::detail::ItemPicture::EnableReuse(true);
-    throw;
-  }
+  struct ReuseOff {
+    ReuseOff() { Vok::detail::ItemPicture::EnableReuse(false); }
+    ~ReuseOff() { Vok::detail::ItemPicture::EnableReuse(true); }
+  } reuse_off;
+  return HoverAgainstFullRender<List>(flags...);
 }
 
 const Benchmark kListBox(

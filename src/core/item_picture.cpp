@@ -217,7 +217,8 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
     } else if (was.look != now.look) {
       const auto earlier = earlier_of(i);
       const CRect area = now.reach & face;
-      if (reuse_enabled && earlier != earlier_looks_.end() && earlier->reach == now.reach &&
+      // With reuse off there are no earlier looks to find.
+      if (earlier != earlier_looks_.end() && earlier->reach == now.reach &&
           earlier->look == now.look && earlier->beside == Beside(looks, i, area)) {
         to_restore_.push_back(i);
       } else {
