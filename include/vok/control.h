@@ -322,6 +322,9 @@ class VOK_API VControl : public VObject {
   int notify_keys_ = 0;          ///< Send NOTIFY_KEYDOWN (virtual key, modifiers).
 
  private:
+  /// Draws each item alone for ItemPicture's audit of reaches.
+  void AuditReaches(CSize size, std::span<const detail::ItemLook> looks,
+                    const RenderItems& render) const;
   friend class detail::ControlTree;
   using MouseHandler = int (VControl::*)(UINT, CPoint);
   class MouseEvent;

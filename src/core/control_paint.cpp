@@ -108,8 +108,49 @@ void VControl::PaintItems(HDC dc, const CRect& area, const detail::Digest& setti
         SelectClipRgn(picture_.dc(), nullptr);
       }
     }
+    if (detail::ItemPicture::reach_audit()) {
+      AuditReaches(area.Size(), looks, render);
+    }
   }
   picture_.CopyTo(dc, area);
+}
+
+void VControl::AuditReaches(CSize size, std::span<const detail::ItemLook> looks,
+                            const RenderItems& render) const {
+  // Drawn over two grounds, an item shows on at least one of them wherever it touches.
+  constexpr std::uint32_t kGrounds[] = {0x00000000, 0xFFFFFFFF};
+  const CRect face(CPoint(), size);
+  detail::Surface scratch(size);
+  if (!scratch) {
+    return;
+  }
+  const auto draw = [&](std::uint32_t ground, const detail::ItemRedraw& redraw) {
+    const std::span<std::uint32_t> pixels = scratch.Pixels();
+    std::fill(pixels.begin(), pixels.end(), ground);
+    Gdiplus::Graphics g(scratch.dc());
+    render(g, face, redraw);
+  };
+  for (const std::uint32_t ground : kGrounds) {
+    draw(ground, detail::ItemRedraw::Only(looks.size(), looks.size()));
+    const std::vector<std::uint32_t> none(scratch.Pixels().begin(), scratch.Pixels().end());
+    for (size_t index = 0; index < looks.size(); ++index) {
+      draw(ground, detail::ItemRedraw::Only(looks.size(), index));
+      const CRect reach = looks[index].reach & face;
+      const std::span<const std::uint32_t> alone = scratch.Pixels();
+      CRect outside;
+      for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+          const size_t at = static_cast<size_t>(size.cy - 1 - y) * size.cx + x;
+          if (alone[at] != none[at] && !reach.PtInRect({x, y})) {
+            outside |= CRect(x, y, x + 1, y + 1);
+          }
+        }
+      }
+      if (!outside.IsRectEmpty()) {
+        detail::ItemPicture::reach_audit()({this, index, reach, outside});
+      }
+    }
+  }
 }
 
 void VControl::UpdateMemDC(HDC&, int width, int height) {

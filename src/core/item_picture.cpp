@@ -17,6 +17,11 @@ constexpr int kMostChangedPercent = 50;
 std::atomic<bool> partial_enabled{true};
 std::atomic<bool> reuse_enabled{true};
 
+ItemPicture::ReachAudit& reach_audit_storage() {
+  static ItemPicture::ReachAudit audit;
+  return audit;
+}
+
 std::int64_t AreaOf(const CRect& rect) {
   return static_cast<std::int64_t>(rect.Width()) * rect.Height();
 }
@@ -123,6 +128,24 @@ bool ItemRedraw::Meets(const CRect& rect) const {
                        changes_, [&](const CRect& change) { return Vok::Meet(change, rect); });
 }
 
+ItemRedraw ItemRedraw::Only(size_t items, size_t index) {
+  ItemRedraw redraw;
+  redraw.whole_ = false;
+  redraw.draws_.assign(items, false);
+  if (index < items) {
+    redraw.draws_[index] = true;
+  }
+  return redraw;
+}
+
+void ItemPicture::AuditReaches(ReachAudit audit) {
+  reach_audit_storage() = std::move(audit);
+}
+
+const ItemPicture::ReachAudit& ItemPicture::reach_audit() {
+  return reach_audit_storage();
+}
+
 void ItemPicture::Forget() {
   valid_ = false;
 }
@@ -168,7 +191,7 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
   // The old looks are kept before anything is drawn or copied back, and the two never share a
   // pixel.
   for (size_t index : to_keep_) {
-    Keep(picture, index, looks_[index].reach & face);
+    Keep(picture, index, (looks_[index].reach | looks[index].reach) & face);
   }
   if (redraw_.whole_) {
     valid_ = readable;
@@ -209,19 +232,18 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
   for (size_t i = 0; i < looks.size(); ++i) {
     const ItemLook& was = looks_[i];
     const ItemLook& now = looks[i];
-    if (was.reach != now.reach) {
-      add(was.reach);
-      add(now.reach);
-      DropEarlierMeeting(was.reach & face);
-      DropEarlierMeeting(now.reach & face);
-    } else if (was.look != now.look) {
+    if (was.reach != now.reach || was.look != now.look) {
+      // The old look goes wherever it reached, and the new one comes wherever it reaches. An
+      // earlier look is copied back only over an area that holds both.
       const auto earlier = earlier_of(i);
-      const CRect area = now.reach & face;
+      const CRect shown = was.reach & face;
       // With reuse off there are no earlier looks to find.
       if (earlier != earlier_looks_.end() && earlier->reach == now.reach &&
-          earlier->look == now.look && earlier->beside == Beside(looks, i, area)) {
+          earlier->look == now.look && (shown & earlier->area) == shown &&
+          earlier->beside == Beside(looks, i, earlier->area)) {
         to_restore_.push_back(i);
       } else {
+        add(was.reach);
         add(now.reach);
         if (reuse_enabled) {
           to_keep_.push_back(i);
@@ -247,6 +269,7 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
           std::ranges::none_of(changes, [&](const CRect& c) { return Meet(c, earlier->area); })) {
         return false;
       }
+      add(looks_[index].reach);
       add(looks[index].reach);
       to_keep_.push_back(index);
       drawn_over = true;
@@ -284,6 +307,7 @@ void ItemPicture::Restore(Surface& picture, Earlier& earlier) {
     std::swap_ranges(shown.begin() + row + area.left, shown.begin() + row + area.right,
                      kept.begin() + row + area.left);
   }
+  earlier.reach = looks_[earlier.index].reach;
   earlier.look = looks_[earlier.index].look;
   earlier.beside = Beside(looks_, earlier.index, area);
 }

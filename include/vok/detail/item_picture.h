@@ -4,9 +4,14 @@
 #include <vok/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <vector>
+
+namespace Vok {
+class VObject;
+}
 
 namespace Vok::detail {
 
@@ -60,6 +65,10 @@ class VOK_API ItemRedraw {
   /// Whether anything in `rect` has to be drawn.
   bool Meets(const CRect& rect) const;
 
+  /// A rendering of the item `index` of `items` alone, with nothing else of the picture that
+  /// depends on what changed. An index past the end draws no item.
+  static ItemRedraw Only(size_t items, size_t index);
+
  private:
   friend class ItemPicture;
 
@@ -105,12 +114,26 @@ class VOK_API ItemPicture {
   /// changed is drawn. For measuring what drawing them costs.
   static void EnableReuse(bool enable);
 
+  /// An item that touched a pixel outside its reach, as an audit finds it.
+  struct Stray {
+    const VObject* control;
+    size_t index;   ///< In the order of the looks.
+    CRect reach;    ///< In the picture's coordinates, cut to the picture.
+    CRect outside;  ///< Around the pixels that it touched outside its reach.
+  };
+  using ReachAudit = std::function<void(const Stray&)>;
+  /// While an audit is set, every rendering of a picture of items is followed by a rendering of
+  /// each of its items alone over empty pictures, and every pixel that differs from a rendering of
+  /// no item at all must lie in that item's reach. For tests; an empty function ends the audit.
+  static void AuditReaches(ReachAudit audit);
+  static const ReachAudit& reach_audit();
+
  private:
   /// An earlier look of an item, held in `earlier_` where the item reaches.
   struct Earlier {
     size_t index;
     CRect reach;
-    CRect area;     ///< The reach, cut to the picture.
+    CRect area;     ///< Where it is kept: its reach and that of the look after it, in the picture.
     Digest look;    ///< The item's look.
     Digest beside;  ///< The places and looks of the other items that reach into `area`.
   };

@@ -5,7 +5,6 @@
 #include "controls/keys/key_analog.h"
 #include "controls/keys/key_colors.h"
 #include "core/drawing.h"
-#include "core/rounded_rect.h"
 
 namespace Vok {
 namespace {
@@ -52,10 +51,9 @@ int DeadZoneRows(int deadzone, const CRect& key) {
 
 }  // namespace
 
-KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, const TextStyle& figures,
-                       int mode, bool frame_select, const detail::ImageStrip& badges)
-    : g_(g),
-      mode_(mode),
+KeyPainter::KeyPainter(const TextStyle& text, const TextStyle& figures, int mode, bool frame_select,
+                       const detail::ImageStrip& badges)
+    : mode_(mode),
       frame_select_(frame_select),
       badges_(badges),
       legend_(LegendStyle(text, mode)),
@@ -67,7 +65,8 @@ KeyPainter::KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, const TextSt
       hex_reading_(LegendStyle(figures, mode).Size(10).Color(kReading)),
       corner_reading_(hex_reading_.Align(DT_LEFT, DT_VCENTER)) {}
 
-void KeyPainter::Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
+void KeyPainter::Draw(Ink& ink, KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
+  ink_ = &ink;
   const bool chosen = selected || key.checked;
   switch (mode_) {
     case KB_MODE_NONE:
@@ -86,34 +85,9 @@ void KeyPainter::Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hove
   }
 }
 
-detail::ItemLook KeyPainter::Look(const KEY_INFO& key, const CRect& rect, bool selected,
-                                  bool hovered, const detail::ImageStrip& badges) {
-  // The key with its outline and the dead-zone row just below it, the two-row Enter's overhang,
-  // the lowest line of text, the icon and the badge: each of the last four may lie outside the key.
-  // One pixel more all round is for the smoothing of the edges.
-  constexpr int kLowestText = 50;
-  constexpr int kSmoothing = 1;
-  CRect reach(rect.left - (IsTwoRowEnter(key) ? 11 : 0), rect.top, rect.right + 1,
-              std::max(rect.bottom + 1, rect.top + kLowestText));
-  const CSize icon(key.icon_width, key.icon_height);
-  const CPoint icon_at = AtCenter(icon, rect);
-  reach |= CRect(icon_at, icon) | CRect({icon_at.x, rect.bottom - kIconRowHeight}, icon);
-  const CSize badge = badges.frame_size();
-  const CPoint badge_at = AtCenter(badge, rect);
-  reach |= CRect(badge_at, badge) | CRect({badge_at.x, rect.bottom - badge.cy - 2}, badge);
-  // A legend too long for one line wraps, and the lines that do not fit its box are not cut off
-  // exactly at the box: they may reach above and below it by half of all of them.
-  constexpr int kLargestLegend = 12;
-  constexpr int kLineHeight = kLargestLegend * 3 / 2;
-  constexpr int kLowestLegend = 35;
-  const int longest = std::max(key.name.GetLength(), key.name2.GetLength());
-  const int lines = longest * kLargestLegend / std::max<int>(rect.Width(), 1) + 1;
-  if (lines > 1) {
-    const int spill = lines * kLineHeight / 2;
-    reach.top = std::min<int>(reach.top, rect.top - spill);
-    reach.bottom =
-        std::max<int>(reach.bottom, std::max<int>(rect.top + kLowestLegend, rect.bottom) + spill);
-  }
+detail::ItemLook KeyPainter::Look(KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
+  Ink ink;
+  Draw(ink, key, rect, selected, hovered);
   detail::Digest look(selected, hovered, key.key_code, key.func_type, key.checked, key.light_color,
                       key.icon, key.icon_width, key.icon_height, key.switch_type, key.rt_mode,
                       key.actuation, key.rt_press, key.rt_release, key.deadzone_state);
@@ -122,30 +96,30 @@ detail::ItemLook KeyPainter::Look(const KEY_INFO& key, const CRect& rect, bool s
   for (const int reading : key.calibration) {
     look.Add(reading);
   }
-  return {Inset(reach, -kSmoothing), look};
+  return {ink.reach(), look};
 }
 
 void KeyPainter::DrawPlain(const KEY_INFO& key, const CRect& rect) {
   brush_.SetColor(Opaque(key.light_color));
-  RoundedRect(ToRectF(rect), kCornerRadius, kCornerRadius).Fill(g_, brush_);
+  ink_->FillRoundedRect(ToRectF(rect), kCornerRadius, brush_);
 
   if (key.icon) {
     const CSize size(key.icon_width, key.icon_height);
     CPoint at = AtCenter(size, rect);
     if (!key.name.IsEmpty()) {
       const CRect above_icon = TextLine(rect, 1, rect.Height() - kIconRowHeight);
-      legend_shadow_.Draw(g_, key.name, above_icon);
-      legend_.Draw(g_, key.name, Moved(above_icon, -1, -1));
+      ink_->Text(legend_shadow_, key.name, above_icon);
+      ink_->Text(legend_, key.name, Moved(above_icon, -1, -1));
       at.y = rect.bottom - kIconRowHeight;
     }
-    DrawImagePart(g_, key.icon, CRect(CPoint(), size), CRect(at, size));
+    ink_->ImagePart(key.icon, CRect(CPoint(), size), CRect(at, size));
   } else {
-    legend_.Draw(g_, key.name, TextLine(rect, 5, 30));
+    ink_->Text(legend_, key.name, TextLine(rect, 5, 30));
   }
 
   if (IsOneKeyType(key.func_type)) {
-    badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType,
-                      AtCenter(badges_.frame_size(), rect));
+    ink_->Frame(badges_, key.func_type - kFirstAdvancedKeyType,
+                AtCenter(badges_.frame_size(), rect));
   }
 }
 
@@ -155,10 +129,10 @@ void KeyPainter::DrawAssignment(const KEY_INFO& key, const CRect& rect, bool mar
     DrawCornerMark(rect, kMarkSize, kMarked);
   }
   const bool advanced = IsAdvancedKeyType(key.func_type);
-  legend_.Draw(g_, advanced ? key.name2 : key.name, TextLine(rect, 5, 30));
+  ink_->Text(legend_, advanced ? key.name2 : key.name, TextLine(rect, 5, 30));
   if (advanced) {
     const CPoint at(AtCenter(badges_.frame_size(), rect).x, rect.bottom - badges_.height() - 2);
-    badges_.DrawFrame(g_, key.func_type - kFirstAdvancedKeyType, at);
+    ink_->Frame(badges_, key.func_type - kFirstAdvancedKeyType, at);
   }
 }
 
@@ -171,7 +145,7 @@ void KeyPainter::DrawLight(const KEY_INFO& key, const CRect& rect, bool marked) 
   if (marked) {
     DrawCornerMark(rect, kLitMarkSize, kMarked);
   }
-  legend_.Draw(g_, key.name, TextLine(rect, 1, 20));
+  ink_->Text(legend_, key.name, TextLine(rect, 1, 20));
 }
 
 void KeyPainter::DrawPerformance(KEY_INFO& key, const CRect& rect) {
@@ -179,15 +153,15 @@ void KeyPainter::DrawPerformance(KEY_INFO& key, const CRect& rect) {
   if (key.deadzone_state) {
     DrawDeadZones(key, rect);
   }
-  legend_.Draw(g_, key.name, TextLine(rect, 1, 15));
-  actuation_.Draw(g_, CString::Formatted(L"%0.2f", TravelInMillimetres(key.actuation)),
-                  TextLine(rect, 12, 16));
+  ink_->Text(legend_, key.name, TextLine(rect, 1, 15));
+  ink_->Text(actuation_, CString::Formatted(L"%0.2f", TravelInMillimetres(key.actuation)),
+             TextLine(rect, 12, 16));
 
   const int half = rect.Width() / 2;
   if (key.rt_mode & kRapidTriggerModeBits) {
     const auto draw = [&](const TextStyle& style, int& steps, int precision, int x) {
       steps = std::max(steps, 1);
-      style.Draw(g_, CString::Formatted(L"%0.3f", SensitivityInMillimetres(steps, precision)),
+      ink_->Text(style, CString::Formatted(L"%0.3f", SensitivityInMillimetres(steps, precision)),
                  RectAt(x, rect.top + 25, half, 16));
     };
     draw(press_, key.rt_press, key.press_precision, rect.left + 1);
@@ -239,11 +213,11 @@ void KeyPainter::DrawCalibration(const KEY_INFO& key, const CRect& rect) {
   if (travel > kRestingReading) {
     DrawTravelBar(rect, travel);
   }
-  legend_.Draw(g_, key.name, TextLine(rect, 1, 15));
-  reading_.Draw(g_, CString::Formatted(L"%0.2f", TravelInMillimetres(depth)),
-                TextLine(rect, 20, 15));
-  hex_reading_.Draw(g_, CString::Formatted(L"0x%x", peak), TextLine(rect, 35, 15));
-  corner_reading_.Draw(g_, CString::Formatted(L"%x", progress), TextLine(rect, 2, 15));
+  ink_->Text(legend_, key.name, TextLine(rect, 1, 15));
+  ink_->Text(reading_, CString::Formatted(L"%0.2f", TravelInMillimetres(depth)),
+             TextLine(rect, 20, 15));
+  ink_->Text(hex_reading_, CString::Formatted(L"0x%x", peak), TextLine(rect, 35, 15));
+  ink_->Text(corner_reading_, CString::Formatted(L"%x", progress), TextLine(rect, 2, 15));
 }
 
 void KeyPainter::DrawFace(const KEY_INFO& key, const CRect& rect, Color fill, Color outline) {
@@ -258,7 +232,7 @@ void KeyPainter::DrawFace(const KEY_INFO& key, const CRect& rect, Color fill, Co
       {lower_left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}};
   FillShape(corners, fill);
   pen_.SetColor(outline);
-  g_.DrawPolygon(&pen_, corners.begin(), static_cast<int>(corners.size()));
+  ink_->OutlinePolygon(std::span(corners.begin(), corners.size()), pen_);
 }
 
 void KeyPainter::DrawBox(const CRect& rect, Color fill, Color outline) {
@@ -281,17 +255,17 @@ void KeyPainter::DrawCornerMark(const CRect& rect, int size, Color color) {
 
 void KeyPainter::FillBox(const CRect& rect, Color color) {
   brush_.SetColor(color);
-  g_.FillRectangle(&brush_, ToRect(rect));
+  ink_->Fill(rect, brush_);
 }
 
 void KeyPainter::OutlineBox(const CRect& rect, Color color) {
   pen_.SetColor(color);
-  g_.DrawRectangle(&pen_, ToRect({rect.left + 1, rect.top + 1, rect.right, rect.bottom}));
+  ink_->Outline({rect.left + 1, rect.top + 1, rect.right, rect.bottom}, pen_);
 }
 
 void KeyPainter::FillShape(std::initializer_list<Gdiplus::Point> corners, Color color) {
   brush_.SetColor(color);
-  g_.FillPolygon(&brush_, corners.begin(), static_cast<int>(corners.size()));
+  ink_->FillPolygon(std::span(corners.begin(), corners.size()), brush_);
 }
 
 }  // namespace Vok

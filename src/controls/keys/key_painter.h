@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "core/ink.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -15,15 +16,15 @@ namespace Vok {
 class KeyPainter {
  public:
   /// `figures` is the style of the sensitivities and of the hexadecimal readings.
-  KeyPainter(Gdiplus::Graphics& g, const TextStyle& text, const TextStyle& figures, int mode,
-             bool frame_select, const detail::ImageStrip& badges);
+  KeyPainter(const TextStyle& text, const TextStyle& figures, int mode, bool frame_select,
+             const detail::ImageStrip& badges);
 
   /// Raises a sensitivity below 1 to 1 in the record when it shows it.
-  void Draw(KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
+  void Draw(Ink& ink, KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
 
-  /// Where drawing the key in `rect` may reach in any mode, and what decides its look.
-  static detail::ItemLook Look(const KEY_INFO& key, const CRect& rect, bool selected, bool hovered,
-                               const detail::ImageStrip& badges);
+  /// What decides the key's look, and where drawing it in `rect` reaches: the same drawing,
+  /// measured.
+  detail::ItemLook Look(KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
 
  private:
   using Color = Gdiplus::Color;
@@ -44,7 +45,7 @@ class KeyPainter {
   void OutlineBox(const CRect& rect, Color color);
   void FillShape(std::initializer_list<Gdiplus::Point> corners, Color color);
 
-  Gdiplus::Graphics& g_;
+  Ink* ink_ = nullptr;
   const int mode_;
   const bool frame_select_;
   const detail::ImageStrip& badges_;

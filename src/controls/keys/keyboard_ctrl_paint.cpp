@@ -53,24 +53,25 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
                           layout_size().cy, badges.image(), badges.width(), badges.height());
   text.Describe(settings);
   figures.Describe(settings);
+  KeyPainter painter(text, figures, mode_, frame_select_, badges);
   auto& looks = NewItemLooks();
   for (const auto& key : keys_) {
     const int index = static_cast<int>(looks.size());
-    looks.push_back(
-        KeyPainter::Look(*key, GetRealRect(key->rect), index == selected, index == hover, badges));
+    looks.push_back(painter.Look(*key, GetRealRect(key->rect), index == selected, index == hover));
   }
-  PaintItems(
-      dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
-        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-        keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
-        KeyPainter painter(g, text, figures, mode_, frame_select_, badges);
-        for (size_t index = 0; index < keys_.size(); ++index) {
-          if (redraw.Draws(index)) {
-            const int i = static_cast<int>(index);
-            painter.Draw(*keys_[index], GetRealRect(keys_[index]->rect), i == selected, i == hover);
-          }
-        }
-      });
+  PaintItems(dc, settings, looks,
+             [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+               g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
+               Ink ink(g);
+               for (size_t index = 0; index < keys_.size(); ++index) {
+                 if (redraw.Draws(index)) {
+                   const int i = static_cast<int>(index);
+                   painter.Draw(ink, *keys_[index], GetRealRect(keys_[index]->rect), i == selected,
+                                i == hover);
+                 }
+               }
+             });
   if (band_.active && mode_ == KB_MODE_LIGHT) {
     DrawBand(dc);
   }

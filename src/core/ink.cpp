@@ -1,0 +1,270 @@
+#include "core/ink.h"
+
+#include <vok/detail/handles.h>
+#include <vok/render.h>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "core/rounded_rect.h"
+#include "core/shapes.h"
+
+namespace Vok {
+namespace {
+
+// Smoothed edges colour the pixels they pass through, and those beside them.
+constexpr float kSmoothing = 1;
+// Far beyond any picture, and far from overflowing when a bound grows.
+constexpr float kFarthest = 1 << 28;
+// A miter joint of GDI+'s default limit sticks out this many half pen widths from its corner.
+constexpr float kMiterLimit = 10;
+
+int Floor(float value) {
+  return static_cast<int>(std::floor(std::clamp(value, -kFarthest, kFarthest)));
+}
+
+int Ceil(float value) {
+  return static_cast<int>(std::ceil(std::clamp(value, -kFarthest, kFarthest)));
+}
+
+CRect BoundOfSpan(float left, float top, float right, float bottom, float spread) {
+  const float grow = std::max(spread, 0.0f) + kSmoothing;
+  return {Floor(std::min(left, right) - grow), Floor(std::min(top, bottom) - grow),
+          Ceil(std::max(left, right) + grow) + 1, Ceil(std::max(top, bottom) + grow) + 1};
+}
+
+template <class Point>
+CRect BoundOfPoints(std::span<const Point> points, float spread) {
+  if (points.empty()) {
+    return {};
+  }
+  float left = points[0].X, top = points[0].Y, right = left, bottom = top;
+  for (const Point& point : points) {
+    left = std::min<float>(left, point.X);
+    right = std::max<float>(right, point.X);
+    top = std::min<float>(top, point.Y);
+    bottom = std::max<float>(bottom, point.Y);
+  }
+  return BoundOfSpan(left, top, right, bottom, spread);
+}
+
+float HalfWidth(const Gdiplus::Pen& pen) {
+  return pen.GetWidth() / 2;
+}
+
+/// The box of a RoundedRect: a corner's arc is twice its radius wide, and sticks out of a box that
+/// is narrower than that.
+Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
+  const float left = std::min(box.X, box.GetRight() - 2 * std::max(rx, 0.0f));
+  const float right = std::max(box.GetRight(), box.X + 2 * std::max(rx, 0.0f));
+  const float top = std::min(box.Y, box.GetBottom() - 2 * std::max(ry, 0.0f));
+  const float bottom = std::max(box.GetBottom(), box.Y + 2 * std::max(ry, 0.0f));
+  return {left, top, right - left, bottom - top};
+}
+
+/// The size of a text that GDI+ does not clip, measured once for each style, text and layout.
+Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text,
+                            const Gdiplus::RectF& layout) {
+  static std::unordered_map<std::uint64_t, Gdiplus::SizeF> measured;
+  constexpr size_t kMostKept = 4096;
+  detail::Digest key(text);
+  style.Describe(key);
+  key.Add(std::max(layout.Width, 0.0f)).Add(std::max(layout.Height, 0.0f));
+  if (const auto found = measured.find(key.value()); found != measured.end()) {
+    return found->second;
+  }
+  const detail::UniqueDC dc(CreateCompatibleDC(nullptr));
+  Gdiplus::Graphics g(dc.get());
+  g.SetTextRenderingHint(style.hint());
+  Gdiplus::RectF bounds;
+  g.MeasureString(text, text.GetLength(), &style.font(),
+                  {0, 0, std::max(layout.Width, 0.0f), std::max(layout.Height, 0.0f)},
+                  &style.format(), &bounds);
+  if (measured.size() >= kMostKept) {
+    measured.clear();
+  }
+  const Gdiplus::SizeF size(bounds.Width, bounds.Height);
+  measured.emplace(key.value(), size);
+  return size;
+}
+
+}  // namespace
+
+CRect Ink::BoundOf(const Gdiplus::RectF& box, float spread) {
+  return BoundOfSpan(box.X, box.Y, box.X + box.Width, box.Y + box.Height, spread);
+}
+
+CRect Ink::TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box) {
+  if (text.IsEmpty()) {
+    return {};
+  }
+  if (style.ClipsTo(box)) {
+    return BoundOf(box);
+  }
+  // Wherever the alignment puts it, the text starts no farther than its own size before the box
+  // and ends no farther than that after it. A glyph may stand out of its cell by less than an em.
+  const Gdiplus::SizeF size = MeasuredSize(style, text, box);
+  const float em = static_cast<float>(style.size());
+  return BoundOfSpan(box.X - size.Width, box.Y - size.Height, box.GetRight() + size.Width,
+                     box.GetBottom() + size.Height, em);
+}
+
+void Ink::Fill(const CRect& rect, Color color) {
+  Touch(BoundOf(ToRectF(rect)));
+  if (g_) {
+    Vok::Fill(*g_, rect, color);
+  }
+}
+
+void Ink::Fill(const CRect& rect, const Gdiplus::Brush& brush) {
+  Touch(BoundOf(ToRectF(rect)));
+  if (g_) {
+    g_->FillRectangle(&brush, ToRect(rect));
+  }
+}
+
+void Ink::Outline(const CRect& rect, Color color, float width) {
+  Touch(BoundOf(ToRectF(rect), width / 2));
+  if (g_) {
+    Vok::Outline(*g_, rect, color, width);
+  }
+}
+
+void Ink::Outline(const CRect& rect, const Gdiplus::Pen& pen) {
+  Touch(BoundOf(ToRectF(rect), HalfWidth(pen)));
+  if (g_) {
+    g_->DrawRectangle(&pen, ToRect(rect));
+  }
+}
+
+void Ink::Box(const CRect& rect, Color border, Color fill) {
+  Touch(BoundOf(ToRectF(rect), 0.5f));
+  if (g_) {
+    DrawBox(*g_, rect, border, fill);
+  }
+}
+
+void Ink::FillRounded(const CRect& rect, float radius, Color fill) {
+  Touch(BoundOf(RoundedBox(ToRectF(rect), radius, radius)));
+  if (g_) {
+    Vok::FillRounded(*g_, rect, radius, fill);
+  }
+}
+
+void Ink::Rounded(const CRect& rect, float radius, Color border, float pen_width, Color fill) {
+  Touch(BoundOf(RoundedBox(ToRectF(rect), radius, radius), pen_width / 2));
+  if (g_) {
+    DrawRounded(*g_, rect, radius, border, pen_width, fill);
+  }
+}
+
+void Ink::RoundedInProportion(const CRect& rect, float divisor, Color border, float pen_width,
+                              bool filled, Color fill) {
+  // Each radius is at most half of its side, so the corners stay inside the box.
+  Touch(BoundOf(ToRectF(rect), pen_width / 2));
+  if (g_) {
+    DrawRoundedInProportion(*g_, rect, divisor, border, pen_width, filled, fill);
+  }
+}
+
+void Ink::FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus::Brush& brush) {
+  Touch(BoundOf(RoundedBox(box, radius, radius)));
+  if (g_) {
+    RoundedRect(box, radius, radius).Fill(*g_, brush);
+  }
+}
+
+void Ink::FillPolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Brush& brush) {
+  Touch(BoundOfPoints(corners, 0));
+  if (g_) {
+    g_->FillPolygon(&brush, corners.data(), static_cast<int>(corners.size()));
+  }
+}
+
+void Ink::FillPolygon(std::span<const Gdiplus::PointF> corners, const Gdiplus::Brush& brush) {
+  Touch(BoundOfPoints(corners, 0));
+  if (g_) {
+    g_->FillPolygon(&brush, corners.data(), static_cast<int>(corners.size()));
+  }
+}
+
+void Ink::OutlinePolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Pen& pen) {
+  Touch(BoundOfPoints(corners, HalfWidth(pen) * kMiterLimit));
+  if (g_) {
+    g_->DrawPolygon(&pen, corners.data(), static_cast<int>(corners.size()));
+  }
+}
+
+void Ink::Line(const Gdiplus::Pen& pen, Gdiplus::PointF from, Gdiplus::PointF to) {
+  const Gdiplus::PointF ends[] = {from, to};
+  Touch(BoundOfPoints(std::span<const Gdiplus::PointF>(ends), HalfWidth(pen)));
+  if (g_) {
+    g_->DrawLine(&pen, from, to);
+  }
+}
+
+void Ink::FillEllipse(const Gdiplus::RectF& box, const Gdiplus::Brush& brush) {
+  Touch(BoundOf(box));
+  if (g_) {
+    g_->FillEllipse(&brush, box);
+  }
+}
+
+void Ink::Text(const TextStyle& style, const CString& text, const CRect& box) {
+  Text(style, text, ToRectF(box));
+}
+
+void Ink::Text(const TextStyle& style, const CString& text, const Gdiplus::RectF& box) {
+  Touch(TextBound(style, text, box));
+  if (g_) {
+    style.Draw(*g_, text, box);
+  }
+}
+
+void Ink::Frame(const detail::ImageStrip& strip, int frame, CPoint at) {
+  StretchFrame(strip, frame, CRect(at, strip.frame_size()));
+}
+
+void Ink::StretchFrame(const detail::ImageStrip& strip, int frame, const CRect& target) {
+  if (strip) {
+    Touch(BoundOf(ToRectF(target)));
+    if (g_) {
+      strip.StretchFrame(*g_, frame, target);
+    }
+  }
+}
+
+void Ink::NineSlice(const detail::ImageStrip& strip, int frame, const CRect& target, int corner) {
+  if (!strip) {
+    return;
+  }
+  // The corners keep their size, and stand out of a target smaller than two of them.
+  const int reach = std::max(corner, 0);
+  const CRect pieces(
+      std::min(target.left, target.right - reach), std::min(target.top, target.bottom - reach),
+      std::max(target.right, target.left + reach), std::max(target.bottom, target.top + reach));
+  Touch(BoundOf(ToRectF(pieces)));
+  if (g_) {
+    strip.DrawNineSlice(*g_, frame, target, corner);
+  }
+}
+
+void Ink::StretchWhole(const detail::ImageStrip& strip, const CRect& target) {
+  if (strip) {
+    Touch(BoundOf(ToRectF(target)));
+    if (g_) {
+      strip.StretchWhole(*g_, target);
+    }
+  }
+}
+
+void Ink::ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target) {
+  if (image) {
+    Touch(BoundOf(ToRectF(target)));
+    if (g_) {
+      DrawImagePart(*g_, image, source, target);
+    }
+  }
+}
+
+}  // namespace Vok

@@ -1,0 +1,88 @@
+// Drawing one item of a picture of items, and knowing how far that drawing reaches.
+#pragma once
+
+#include <vok/detail/image_strip.h>
+
+#include <span>
+
+#include "core/drawing.h"
+#include "core/text_style.h"
+
+namespace Vok {
+
+/// Where an item draws. A painting ink draws on a Graphics; a measuring ink draws nothing and only
+/// grows a rectangle that holds every pixel the same calls would touch. An item whose look is drawn
+/// by one function, once with each kind of ink, therefore reaches exactly where it draws: its reach
+/// cannot fall behind a change to its drawing.
+///
+/// Each call names its geometry once and draws just as the helper of the same name does. Bounds
+/// are worked out from that geometry: a pixel more all round for smoothed edges, half a pen more
+/// for outlines, the whole arc of a rounded corner even where it is wider than its box, and for a
+/// text its box where GDI+ clips to the box, else its measured size on every side of the box.
+class Ink {
+ public:
+  using Color = Gdiplus::Color;
+
+  /// Measures.
+  Ink() = default;
+  /// Paints on `g`.
+  explicit Ink(Gdiplus::Graphics& g) : g_(&g) {}
+  Ink(const Ink&) = delete;
+  Ink& operator=(const Ink&) = delete;
+
+  bool measuring() const { return g_ == nullptr; }
+  /// Holds every pixel that the calls so far touch.
+  const CRect& reach() const { return reach_; }
+
+  // Rectangles, in the ways of drawing.h and shapes.h.
+  void Fill(const CRect& rect, Color color);
+  void Fill(const CRect& rect, const Gdiplus::Brush& brush);
+  void Outline(const CRect& rect, Color color, float width = 1);
+  void Outline(const CRect& rect, const Gdiplus::Pen& pen);
+  void Box(const CRect& rect, Color border, Color fill);
+  void FillRounded(const CRect& rect, float radius, Color fill);
+  void Rounded(const CRect& rect, float radius, Color border, float pen_width, Color fill);
+  void RoundedInProportion(const CRect& rect, float divisor, Color border, float pen_width,
+                           bool filled, Color fill);
+  /// A RoundedRect with equal radii, filled with `brush`.
+  void FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus::Brush& brush);
+
+  // Other shapes.
+  void FillPolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Brush& brush);
+  void FillPolygon(std::span<const Gdiplus::PointF> corners, const Gdiplus::Brush& brush);
+  void OutlinePolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Pen& pen);
+  void Line(const Gdiplus::Pen& pen, Gdiplus::PointF from, Gdiplus::PointF to);
+  void FillEllipse(const Gdiplus::RectF& box, const Gdiplus::Brush& brush);
+
+  // Text and images.
+  void Text(const TextStyle& style, const CString& text, const CRect& box);
+  void Text(const TextStyle& style, const CString& text, const Gdiplus::RectF& box);
+  void Frame(const detail::ImageStrip& strip, int frame, CPoint at);
+  void StretchFrame(const detail::ImageStrip& strip, int frame, const CRect& target);
+  void NineSlice(const detail::ImageStrip& strip, int frame, const CRect& target, int corner);
+  void StretchWhole(const detail::ImageStrip& strip, const CRect& target);
+  void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
+
+  /// Drawing that none of the calls above does. `bound` must hold every pixel that `draw` touches;
+  /// take it from the geometry that `draw` uses.
+  template <class Draw>
+  void Custom(const CRect& bound, Draw&& draw) {
+    Touch(bound);
+    if (g_) {
+      draw(*g_);
+    }
+  }
+
+  /// The bound of a box drawn with smoothed edges, in floating point.
+  static CRect BoundOf(const Gdiplus::RectF& box, float spread = 0);
+  /// Where a text drawn in `box` may touch.
+  static CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box);
+
+ private:
+  void Touch(const CRect& bound) { reach_ |= bound; }
+
+  Gdiplus::Graphics* g_ = nullptr;
+  CRect reach_;
+};
+
+}  // namespace Vok
