@@ -146,9 +146,7 @@ void VControl::AuditReaches(CSize size, std::span<const detail::ItemLook> looks,
           }
         }
       }
-      if (!outside.IsRectEmpty()) {
-        detail::ItemPicture::reach_audit()({this, index, reach, outside});
-      }
+      detail::ItemPicture::reach_audit()({this, index, reach, outside});
     }
   }
 }

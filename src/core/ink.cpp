@@ -62,14 +62,14 @@ Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
   return {left, top, right - left, bottom - top};
 }
 
-/// The size of a text that GDI+ does not clip, measured once for each style, text and layout.
-Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text,
-                            const Gdiplus::RectF& layout) {
+/// The size of a text laid out as GDI+ lays it out in a box of that width, all of its lines,
+/// measured once for each style, text and width.
+Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float width) {
   static std::unordered_map<std::uint64_t, Gdiplus::SizeF> measured;
   constexpr size_t kMostKept = 4096;
   detail::Digest key(text);
   style.Describe(key);
-  key.Add(std::max(layout.Width, 0.0f)).Add(std::max(layout.Height, 0.0f));
+  key.Add(width);
   if (const auto found = measured.find(key.value()); found != measured.end()) {
     return found->second;
   }
@@ -77,15 +77,31 @@ Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text,
   Gdiplus::Graphics g(dc.get());
   g.SetTextRenderingHint(style.hint());
   Gdiplus::RectF bounds;
-  g.MeasureString(text, text.GetLength(), &style.font(),
-                  {0, 0, std::max(layout.Width, 0.0f), std::max(layout.Height, 0.0f)},
-                  &style.format(), &bounds);
+  g.MeasureString(text, text.GetLength(), &style.font(), {0, 0, width, 0}, &style.format(),
+                  &bounds);
   if (measured.size() >= kMostKept) {
     measured.clear();
   }
   const Gdiplus::SizeF size(bounds.Width, bounds.Height);
   measured.emplace(key.value(), size);
   return size;
+}
+
+/// Where a block of `length` lies along one axis of a box that starts at `start` and is `extent`
+/// long, as GDI+ aligns it. A box without extent has its block aligned about `start`.
+std::pair<float, float> Aligned(float start, float extent, float length, UINT alignment,
+                                UINT centre, UINT far_edge) {
+  if (extent <= 0) {
+    return {start - length, start + length};
+  }
+  if (alignment == centre) {
+    const float middle = start + extent / 2;
+    return {std::min(start, middle - length / 2), std::max(start + extent, middle + length / 2)};
+  }
+  if (alignment == far_edge) {
+    return {std::min(start, start + extent - length), start + extent};
+  }
+  return {start, std::max(start + extent, start + length)};
 }
 
 }  // namespace
@@ -98,15 +114,15 @@ CRect Ink::TextBound(const TextStyle& style, const CString& text, const Gdiplus:
   if (text.IsEmpty()) {
     return {};
   }
-  if (style.ClipsTo(box)) {
-    return BoundOf(box);
-  }
-  // Wherever the alignment puts it, the text starts no farther than its own size before the box
-  // and ends no farther than that after it. A glyph may stand out of its cell by less than an em.
-  const Gdiplus::SizeF size = MeasuredSize(style, text, box);
-  const float em = static_cast<float>(style.size());
-  return BoundOfSpan(box.X - size.Width, box.Y - size.Height, box.GetRight() + size.Width,
-                     box.GetBottom() + size.Height, em);
+  // GDI+ does not cut the lines that do not fit off at the box, so the text reaches as far as all
+  // of its lines, placed as its alignment places them. A glyph may stand out of its cell by a
+  // part of an em.
+  const Gdiplus::SizeF size = MeasuredSize(style, text, std::max(box.Width, 0.0f));
+  const auto [left, right] =
+      Aligned(box.X, box.Width, size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
+  const auto [top, bottom] =
+      Aligned(box.Y, box.Height, size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
+  return BoundOfSpan(left, top, right, bottom, static_cast<float>(std::max(style.size(), 1)) / 2);
 }
 
 void Ink::Fill(const CRect& rect, Color color) {

@@ -18,7 +18,8 @@ namespace Vok {
 /// Each call names its geometry once and draws just as the helper of the same name does. Bounds
 /// are worked out from that geometry: a pixel more all round for smoothed edges, half a pen more
 /// for outlines, the whole arc of a rounded corner even where it is wider than its box, and for a
-/// text its box where GDI+ clips to the box, else its measured size on every side of the box.
+/// text all of its lines, measured and placed as its alignment places them, since GDI+ does not
+/// cut them off at the box.
 class Ink {
  public:
   using Color = Gdiplus::Color;

@@ -48,12 +48,9 @@ class TextStyle {
   CSize Measure(const CString& text) const;
   CSize Measure(const CString& text, int wrap_width) const;
 
-  /// Whether GDI+ cuts a text drawn in `box` off at the box's edges. It does not for a box without
-  /// width or height, nor with StringFormatFlagsNoClip.
-  bool ClipsTo(const Gdiplus::RectF& box) const {
-    return !(flags_ & Gdiplus::StringFormatFlagsNoClip) && box.Width > 0 && box.Height > 0;
-  }
   int size() const { return size_; }
+  UINT horizontal() const { return horizontal_; }
+  UINT vertical() const { return vertical_; }
   Gdiplus::TextRenderingHint hint() const { return hint_; }
 
   /// Adds all that decides how a text in this style looks.

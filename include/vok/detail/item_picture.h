@@ -114,7 +114,7 @@ class VOK_API ItemPicture {
   /// changed is drawn. For measuring what drawing them costs.
   static void EnableReuse(bool enable);
 
-  /// An item that touched a pixel outside its reach, as an audit finds it.
+  /// An item as an audit finds it. `outside` is empty when it stayed in its reach.
   struct Stray {
     const VObject* control;
     size_t index;   ///< In the order of the looks.
@@ -124,7 +124,8 @@ class VOK_API ItemPicture {
   using ReachAudit = std::function<void(const Stray&)>;
   /// While an audit is set, every rendering of a picture of items is followed by a rendering of
   /// each of its items alone over empty pictures, and every pixel that differs from a rendering of
-  /// no item at all must lie in that item's reach. For tests; an empty function ends the audit.
+  /// no item at all must lie in that item's reach. `audit` hears of every item so drawn. For tests;
+  /// an empty function ends the audit.
   static void AuditReaches(ReachAudit audit);
   static const ReachAudit& reach_audit();
 

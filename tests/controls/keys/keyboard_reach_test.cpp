@@ -1,0 +1,133 @@
+// A key draws only where its redraw reaches, at any size and in any mode, so that a partial render
+// shows what a fresh one would.
+#include <vok/keys/keyboard_ctrl.h>
+
+#include <functional>
+
+#include "support/control_test.h"
+#include "support/leak_checked_test.h"
+#include "support/reach_audit.h"
+
+namespace Vok::test {
+namespace {
+
+constexpr UINT kId = 7;
+constexpr int kFirst = 4, kKeys = 3;
+constexpr int kEnter = 0x28;
+
+/// Three keys of one size in a row, far enough apart that none draws over another.
+class KeyboardReachTest : public ControlTest {
+ protected:
+  KeyboardReachTest() {
+    WriteSkinStrip(L"reach_icon.png", {40, 40}, {0xFF2060A0});
+    WriteSkinStrip(L"reach_badges.png", {40, 40}, std::vector<Gdiplus::ARGB>(6, 0xFFA02060));
+  }
+
+  KeyboardCtrl* Make(int mode, bool frame_select, CSize key, const CString& legend, bool icon) {
+    if (keyboard) {
+      window.manager().RemoveControl(keyboard);
+      PumpMessages();
+    }
+    keyboard = static_cast<KeyboardCtrl*>(window.manager().CreateControl(
+        &window, L"KeyboardCtrl", kId, {20, 30, 420, 230}, L"", 1, 1));
+    keyboard->SetWidthAndHeight(360, 180);
+    keyboard->SetKeyState1Image(L"reach_badges.png");
+    for (int i = 0; i < kKeys; ++i) {
+      // The last is a tall Enter, which has a second row to its left.
+      const int code = i == kKeys - 1 ? kEnter : kFirst + i;
+      keyboard->AddKeyItem(legend, legend, code, CRect({40 + i * 110, 40}, key),
+                           icon ? L"reach_icon.png" : L"", RGB(40, 120, 200));
+    }
+    keyboard->SetKeyboardCtrlMode(mode);
+    keyboard->EnableFrameSelect(frame_select);
+    window.Paint();
+    return keyboard;
+  }
+
+  static int Code(int i) { return i == kKeys - 1 ? kEnter : kFirst + i; }
+  static CPoint On(int i, CSize key) {
+    return CPoint(80 + i * 110, 80) + CPoint(key.cx / 2, key.cy / 2);
+  }
+
+  /// Paints, and compares what the partial render left with a fresh render of all.
+  void ExpectFresh(const std::string& step) {
+    const Screenshot partial = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
+    for (const std::string& stray : audit.TakeStrays()) {
+      ADD_FAILURE() << step << ": " << stray;
+    }
+  }
+
+  ReachAudit audit;
+  KeyboardCtrl* keyboard = nullptr;
+};
+
+struct Mode {
+  int mode;
+  bool frame_select;
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) {
+  *out << mode.mode << (mode.frame_select ? " with frame select" : "");
+}
+
+class KeyboardModeReachTest : public KeyboardReachTest, public testing::WithParamInterface<Mode> {};
+
+INSTANTIATE_TEST_SUITE_P(, KeyboardModeReachTest,
+                         testing::Values(Mode{KB_MODE_NONE, false}, Mode{KB_MODE_CUSTOM, false},
+                                         Mode{KB_MODE_ADVKEY, false}, Mode{KB_MODE_LIGHT, false},
+                                         Mode{KB_MODE_LIGHT, true}, Mode{KB_MODE_USERLIGHT, false},
+                                         Mode{KB_MODE_PERF, false},
+                                         Mode{KB_MODE_PERFCHECK, false}));
+
+TEST_P(KeyboardModeReachTest, EveryChangeOfAKeyOfAnySizeRendersAllThatItDrew) {
+  const int mode = GetParam().mode;
+  const bool frame_select = GetParam().frame_select;
+  const std::function<void(KeyboardCtrl&, int code, int round)> changes[] = {
+      [](KeyboardCtrl& k, int code, int round) { k.SetKeyCheck(code, round & 1); },
+      [](KeyboardCtrl& k, int code, int round) { k.SetKeyColor(code, RGB(round * 60, 30, 90)); },
+      [](KeyboardCtrl& k, int code, int round) {
+        k.SetKeyDesc(code, round & 1 ? L"Caps Lock" : L"\u4E2D\u6587\u952E\u76D8 Scroll Lock");
+      },
+      [](KeyboardCtrl& k, int code, int round) {
+        k.SetKeyPerfInfo(code, round % 4, 1 + (round & 1), 100 + round * 50, 3, 5, round * 40,
+                         round * 30, round & 1);
+      },
+      [](KeyboardCtrl& k, int code, int round) {
+        k.SetKeyCalibration(code, round * 90, round * 120, round * 70, round * 4000);
+      },
+      [](KeyboardCtrl& k, int code, int round) { k.SetKeyActuation(code, round * 120); },
+      [](KeyboardCtrl& k, int code, int round) {
+        k.SetKeyItemInfo(code, L"Fn", round & 1 ? kFirstAdvancedKeyType : 0, L"");
+      },
+  };
+  const CSize sizes[] = {{50, 60}, {0, 60}, {1, 60}, {3, 60}, {8, 60},  {15, 60},
+                         {50, 0},  {50, 1}, {50, 3}, {50, 8}, {50, 15}, {0, 0}};
+  {
+    for (const CSize size : sizes) {
+      ReportProgress();
+      const bool icon = size.cx % 2 == 1;
+      Make(mode, frame_select, size, L"Caps Lock", icon);
+      const std::string setup = "mode " + std::to_string(mode) + (frame_select ? " framed" : "") +
+                                ", keys " + std::to_string(size.cx) + " x " +
+                                std::to_string(size.cy) + (icon ? " with an icon" : "");
+      for (int round = 1; round <= 2; ++round) {
+        // The middle key is only a neighbour.
+        for (const int i : {0, kKeys - 1}) {
+          mouse.Move(On(i, size));
+          ExpectFresh(setup + ", hovering key " + std::to_string(i));
+          for (size_t change = 0; change < std::size(changes); ++change) {
+            changes[change](*keyboard, Code(i), round);
+            keyboard->UpdateControl(1, 0);  // Some setters leave the repaint to the host.
+            ExpectFresh(setup + ", change " + std::to_string(change) + " of key " +
+                        std::to_string(i) + " in round " + std::to_string(round));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(audit.audited(), 0);
+}
+
+}  // namespace
+}  // namespace Vok::test
