@@ -23,7 +23,7 @@ class KeyboardReachTest : public ControlTest {
     WriteSkinStrip(L"reach_badges.png", {40, 40}, std::vector<Gdiplus::ARGB>(6, 0xFFA02060));
   }
 
-  KeyboardCtrl* Make(int mode, bool frame_select, CSize key, const CString& legend, bool icon) {
+  KeyboardCtrl* Make(int mode, bool frame_select, CSize key, const CString& legend, bool images) {
     if (keyboard) {
       window.manager().RemoveControl(keyboard);
       PumpMessages();
@@ -31,12 +31,14 @@ class KeyboardReachTest : public ControlTest {
     keyboard = static_cast<KeyboardCtrl*>(window.manager().CreateControl(
         &window, L"KeyboardCtrl", kId, {20, 30, 420, 230}, L"", 1, 1));
     keyboard->SetWidthAndHeight(360, 180);
-    keyboard->SetKeyState1Image(L"reach_badges.png");
+    if (images) {
+      keyboard->SetKeyState1Image(L"reach_badges.png");
+    }
     for (int i = 0; i < kKeys; ++i) {
       // The last is a tall Enter, which has a second row to its left.
       const int code = i == kKeys - 1 ? kEnter : kFirst + i;
       keyboard->AddKeyItem(legend, legend, code, CRect({40 + i * 110, 40}, key),
-                           icon ? L"reach_icon.png" : L"", RGB(40, 120, 200));
+                           images ? L"reach_icon.png" : L"", RGB(40, 120, 200));
     }
     keyboard->SetKeyboardCtrlMode(mode);
     keyboard->EnableFrameSelect(frame_select);
@@ -110,7 +112,7 @@ TEST_P(KeyboardModeReachTest, EveryChangeOfAKeyOfAnySizeRendersAllThatItDrew) {
       Make(mode, frame_select, size, L"Caps Lock", icon);
       const std::string setup = "mode " + std::to_string(mode) + (frame_select ? " framed" : "") +
                                 ", keys " + std::to_string(size.cx) + " x " +
-                                std::to_string(size.cy) + (icon ? " with an icon" : "");
+                                std::to_string(size.cy) + (icon ? " with an icon and badges" : "");
       for (int round = 1; round <= 2; ++round) {
         // The middle key is only a neighbour.
         for (const int i : {0, kKeys - 1}) {
@@ -127,6 +129,58 @@ TEST_P(KeyboardModeReachTest, EveryChangeOfAKeyOfAnySizeRendersAllThatItDrew) {
     }
   }
   EXPECT_GT(audit.audited(), 0);
+}
+
+TEST_F(KeyboardReachTest, TheNarrowAndEmptyKeysFirstFoundRenderAllThatTheyDrew) {
+  using Change = std::function<void(KeyboardCtrl&, int code, int step)>;
+  const Change switch_type = [](KeyboardCtrl& k, int code, int step) {
+    k.SetKeyPerfInfo(code, step == 0 ? 1 : 3, 0, 200, 3, 5, 0, 0, 0);
+  };
+  const Change check = [](KeyboardCtrl& k, int code, int step) { k.SetKeyCheck(code, step == 0); };
+  const Change colour = [](KeyboardCtrl& k, int code, int step) {
+    k.SetKeyColor(code, step == 0 ? RGB(200, 40, 40) : RGB(40, 200, 40));
+  };
+  const Change legend = [](KeyboardCtrl& k, int code, int step) {
+    k.SetKeyDesc(code, step == 0 ? L"Scroll Lock" : L"Fn");
+  };
+  const Change calibration = [](KeyboardCtrl& k, int code, int step) {
+    k.SetKeyCalibration(code, 100 + step * 100, 255 * step, 300, 0x3000 + step);
+  };
+  const struct {
+    const char* name;
+    int mode;
+    bool frame_select;
+    CSize key;
+    Change change;  // Null hovers the key and then leaves it.
+  } cases[] = {
+      {"a switch mark over a narrow key", KB_MODE_PERF, false, {15, 60}, switch_type},
+      {"a corner mark on a narrow hovered key", KB_MODE_CUSTOM, false, {8, 60}, nullptr},
+      {"a corner mark on a narrow checked key", KB_MODE_CUSTOM, false, {8, 60}, check},
+      {"a lit corner mark on a narrow checked key", KB_MODE_LIGHT, true, {12, 60}, check},
+      {"a lit corner mark on a narrow hovered key", KB_MODE_LIGHT, true, {13, 60}, nullptr},
+      {"the rounded fill of a narrow key", KB_MODE_NONE, false, {3, 60}, colour},
+      {"the legend of a key without width", KB_MODE_NONE, false, {0, 60}, legend},
+      {"the readings of a key without width", KB_MODE_PERFCHECK, false, {0, 60}, calibration},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make(c.mode, c.frame_select, c.key, L"Caps Lock", false);
+    mouse.Move({10, 10});
+    const Screenshot before = window.Capture();
+    for (int step = 0; step < 2; ++step) {
+      if (c.change) {
+        c.change(*keyboard, Code(0), step);
+      } else {
+        mouse.Move(step == 0 ? On(0, c.key) : CPoint(10, 10));
+      }
+      keyboard->UpdateControl(1, 0);
+      if (step == 0) {
+        EXPECT_FALSE(window.CaptureFresh().Difference(before).IsRectEmpty())
+            << c.name << ": no change shows";
+      }
+      ExpectFresh(std::string(c.name) + ", step " + std::to_string(step));
+    }
+  }
 }
 
 }  // namespace
