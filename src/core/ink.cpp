@@ -115,14 +115,14 @@ CRect Ink::TextBound(const TextStyle& style, const CString& text, const Gdiplus:
     return {};
   }
   // GDI+ does not cut the lines that do not fit off at the box, so the text reaches as far as all
-  // of its lines, placed as its alignment places them. A glyph may stand out of its cell by a
-  // part of an em.
+  // of its lines, placed as its alignment places them. The measured lines hold their glyphs: they
+  // are as high as the font's cells, and padded at both ends for glyphs that lean out.
   const Gdiplus::SizeF size = MeasuredSize(style, text, std::max(box.Width, 0.0f));
   const auto [left, right] =
       Aligned(box.X, box.Width, size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
   const auto [top, bottom] =
       Aligned(box.Y, box.Height, size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
-  return BoundOfSpan(left, top, right, bottom, static_cast<float>(std::max(style.size(), 1)) / 2);
+  return BoundOfSpan(left, top, right, bottom, 0);
 }
 
 void Ink::Fill(const CRect& rect, Color color) {
