@@ -9,6 +9,7 @@
 #include <string>
 
 #include "factory/catalog.h"
+#include "support/reach_audit.h"
 
 namespace Vok::test {
 namespace {
@@ -242,6 +243,30 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
       }
     }
   }
+}
+
+TEST_P(PartialPaintTest, DrawsEachItemOnlyInsideItsReach) {
+  const int events = Setting("VOK_REACH_EVENTS", 60);
+  // The two slot editors render their whole picture each time, and have no items to audit.
+  const bool has_items = kind.name != "KeyMTCtrl" && kind.name != "KeySOCDCtrl";
+  ReachAudit audit;
+  for (const CRect& shape : kShapes) {
+    TestWindow window(kPlain, kWindowSize);
+    Monkey monkey(window, kind, seed);
+    for (int event = 0; event < events / static_cast<int>(std::size(kShapes)); ++event) {
+      if (VControl* control = monkey.control()) {
+        control->SetRect(shape);
+      }
+      monkey.Act();
+      window.Paint();
+      for (const std::string& stray : audit.TakeStrays()) {
+        ADD_FAILURE() << "in " << testing::PrintToString(shape) << ", after event " << event << ": "
+                      << stray;
+      }
+    }
+    ReportProgress();
+  }
+  EXPECT_EQ(audit.audited() > 0, has_items);
 }
 
 TEST_P(SweepTest, IsNeverTouchedAfterItsRemovalInsideANotification) {
