@@ -4,6 +4,7 @@
 #include <vok/render.h>
 
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 #include "core/rounded_rect.h"
@@ -65,11 +66,13 @@ Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
 /// The size of a text laid out as GDI+ lays it out in a box of that width, all of its lines,
 /// measured once for each style, text and width.
 Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float width) {
+  static std::mutex mutex;  // Windows on other threads paint too.
   static std::unordered_map<std::uint64_t, Gdiplus::SizeF> measured;
   constexpr size_t kMostKept = 4096;
   detail::Digest key(text);
   style.Describe(key);
   key.Add(width);
+  const std::lock_guard lock(mutex);
   if (const auto found = measured.find(key.value()); found != measured.end()) {
     return found->second;
   }
