@@ -285,7 +285,12 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
  private:
   friend class TextStyle;
   friend class VControl;
+  friend class detail::ControlTree;
   using MouseHandler = int (VControl::*)(UINT, CPoint);
+
+  /// Marks stale the controls drawn after `control` that meet `rect`. Returns their union with
+  /// `rect`.
+  CRect MarkAbove(const VControl* control, const CRect& rect) const;
 
   void ForgetRetiredControls();
   bool Compose(const CRect& client, const CRect& update);

@@ -16,7 +16,8 @@ class VOK_API VPanel : public VControlFont {
   VPanel(VObject* parent, UINT id, CRect rect, int visible);
 
   LRESULT OnBaseMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) override;
-  /// Invalidates the panel in its window; the request goes no further up.
+  /// Marks stale what is drawn after the child and meets `rect` at every level up to the window,
+  /// and invalidates the panel in its window. The request itself goes no further up.
   LRESULT OnControlUpdate(CRect rect, int erase, VControl* control) override;
   void InitControl(PaintManager* manager) override;
   /// Whether the child under the pointer is a drag source.

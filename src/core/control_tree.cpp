@@ -1,5 +1,7 @@
 #include "core/control_tree.h"
 
+#include <vok/paint_manager.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -126,6 +128,27 @@ ControlWalk ControlTree::PinWithAncestors(const WeakPtr<VControl>& control) {
     chain.push_back(link);
   }
   return ControlWalk(chain);
+}
+
+void ControlTree::MarkAboveAncestors(VControl& control, const CRect& rect) {
+  const ControlWalk chain = PinWithAncestors(&control);
+  const VControl* branch = nullptr;
+  for (VControl* link : chain) {
+    if (branch) {
+      link->children_.MarkAbove(branch, rect, 0);
+    }
+    branch = link;
+  }
+  const PaintManager* manager = nullptr;
+  if (branch) {
+    const Guard guard(lock());
+    if (branch->parent_.get() && !branch->parent_.control()) {
+      manager = branch->GetManager();
+    }
+  }
+  if (manager) {
+    manager->MarkAbove(branch, rect);
+  }
 }
 
 CRect ControlTree::CoverStale(const Children& children, CRect paint) {

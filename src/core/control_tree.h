@@ -37,6 +37,11 @@ class ControlTree {
     return child ? TakesDoubleClickAsPress(*child) : !control.double_click_;
   }
 
+  /// Marks stale, at each level above `control` up to the window, the visible controls that are
+  /// drawn after the branch holding `control` and meet `rect`, since their pictures hold the old
+  /// pixels of what `control` draws there.
+  static void MarkAboveAncestors(VControl& control, const CRect& rect);
+
   /// Widens `paint` until it holds every child that will be rendered in it. A child takes its
   /// backdrop from the window's picture, which must therefore be drawn under all of it.
   static CRect CoverStale(const Children& children, CRect paint);

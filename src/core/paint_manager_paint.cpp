@@ -48,9 +48,13 @@ LRESULT PaintManager::OnControlUpdate(CRect rect, int erase, VControl* control) 
     if (erase) {
       control->SetUpdate(0, back_color);
     }
-    InvalidateRect(children_.MarkAbove(control, rect, back_color), FALSE);
+    InvalidateRect(MarkAbove(control, rect), FALSE);
   }
   return 0;
+}
+
+CRect PaintManager::MarkAbove(const VControl* control, const CRect& rect) const {
+  return children_.MarkAbove(control, rect, background_->back_color());
 }
 
 void PaintManager::InvalidateRect(CRect rect, int erase) {

@@ -1,6 +1,7 @@
 #include <vok/panel.h>
 
 #include "core/control_factory.h"
+#include "core/control_tree.h"
 #include "core/scroll_geometry.h"
 
 namespace Vok {
@@ -69,6 +70,7 @@ LRESULT VPanel::OnControlUpdate(CRect rect, int erase, VControl* control) {
       control->SetUpdate(0, 0);
     }
     children_.MarkAbove(control, rect, 0);
+    detail::ControlTree::MarkAboveAncestors(*this, rect);
     InvalidateRect(&rect, erase);
   }
   return 0;

@@ -212,6 +212,67 @@ TEST_P(PaintTest, AreaOfAPanelLiesUnderItsControlsAndTheyFollowItsChanges) {
   EXPECT_THAT(window.repaints(), IsEmpty());
 }
 
+// At the window's level and in each panel, one control is drawn before the branch that holds the
+// changed child and meets it, one is drawn after it and lies over the child, and one is drawn after
+// it but beside the child. Only those over the child hold its old pixels.
+TEST_P(PaintTest, ChangeInsidePanelsRendersWhatLiesOverItAtEveryLevel) {
+  const CRect child_rect{100, 100, 160, 160};
+  for (const int depth : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "nested " << depth << " deep");
+    window.manager().ClearControls();
+    window.manager().Invalidate();
+    UINT id = 10;
+    VControl* holder = nullptr;  // The window's list first, then each panel's.
+    const auto adopt = [&](auto* control) {
+      control->SetManager(&window.manager());
+      (holder ? holder->GetControls() : window.GetControls())->push_back(control);
+      return control;
+    };
+    const auto parent = [&]() -> VObject* {
+      return holder ? static_cast<VObject*>(holder) : &window;
+    };
+    const auto add_probe = [&](CRect rect, Gdiplus::ARGB color) {
+      Probe* probe = adopt(new Probe(parent(), id++, rect));
+      probe->SetColor(color);
+      return probe;
+    };
+    Probe* child = nullptr;
+    std::vector<Probe*> earlier, over, beside;
+    for (int level = 0; level <= depth; ++level) {
+      const int step = 10 * level;
+      earlier.push_back(add_probe({90 + step, 90, 120 + step, 120}, kGreen));
+      VControl* branch = nullptr;
+      if (level < depth) {
+        CRect panel_rect{20, 20, 300, 300};
+        panel_rect.DeflateRect(step, step);
+        branch = adopt(new VPanel(parent(), id++, panel_rect, 1));
+      } else {
+        branch = child = add_probe(child_rect, kGreen);
+      }
+      over.push_back(add_probe({110 + step, 130, 150 + step, 170}, kHalfBlue));
+      beside.push_back(add_probe({200 + 2 * step, 200, 215 + 2 * step, 240}, kHalfBlue));
+      holder = branch;
+    }
+    window.Paint();
+
+    child->SetColor(kRed);
+    window.Paint();
+    const auto renders = [](const std::vector<Probe*>& probes) {
+      std::vector<int> counts;
+      for (const Probe* probe : probes) {
+        counts.push_back(probe->renders);
+      }
+      return counts;
+    };
+    EXPECT_EQ(child->renders, 2);
+    EXPECT_EQ(renders(over), std::vector<int>(depth + 1, 2));
+    EXPECT_EQ(renders(earlier), std::vector<int>(depth + 1, 1));
+    EXPECT_EQ(renders(beside), std::vector<int>(depth + 1, 1));
+    const Screenshot partial = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect());
+  }
+}
+
 TEST_P(PaintTest, ToastHoldsFadesAndLeavesNoTrace) {
   const Screenshot clean = window.Capture();
   window.SetMessage(L"Saved");
