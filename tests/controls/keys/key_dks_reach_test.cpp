@@ -56,7 +56,7 @@ class DksReachTest : public ControlTest {
   }
 
   void Run(const std::string& setup, const std::vector<Step>& steps) {
-    control_->UpdateControl(1, 0);
+    control_->UpdateControl(1, 0);  // Building the editor's grid does not repaint it.
     window.Paint();
     ExpectFresh(setup + ", first paint");
     for (const Step& step : steps) {
