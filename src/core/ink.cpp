@@ -193,6 +193,14 @@ void Ink::FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus
   }
 }
 
+void Ink::OutlineRounded(const CRect& rect, float radius, Color color, float width) {
+  const Gdiplus::RectF box = ToRectF(rect);
+  Touch(BoundOf(RoundedBox(box, radius, radius), width / 2));
+  if (g_) {
+    RoundedRect(box, radius, radius).Outline(*g_, color, width);
+  }
+}
+
 void Ink::FillPolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Brush& brush) {
   Touch(BoundOfPoints(corners, 0));
   if (g_) {
@@ -217,6 +225,14 @@ void Ink::OutlinePolygon(std::span<const Gdiplus::Point> corners, const Gdiplus:
 void Ink::Line(const Gdiplus::Pen& pen, Gdiplus::PointF from, Gdiplus::PointF to) {
   const Gdiplus::PointF ends[] = {from, to};
   Touch(BoundOfPoints(std::span<const Gdiplus::PointF>(ends), HalfWidth(pen)));
+  if (g_) {
+    g_->DrawLine(&pen, from, to);
+  }
+}
+
+void Ink::Line(const Gdiplus::Pen& pen, Gdiplus::Point from, Gdiplus::Point to) {
+  const Gdiplus::Point ends[] = {from, to};
+  Touch(BoundOfPoints(std::span<const Gdiplus::Point>(ends), HalfWidth(pen)));
   if (g_) {
     g_->DrawLine(&pen, from, to);
   }

@@ -47,12 +47,15 @@ class Ink {
                            bool filled, Color fill);
   /// A RoundedRect with equal radii, filled with `brush`.
   void FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus::Brush& brush);
+  /// A RoundedRect with equal radii over `rect`, outlined and not filled.
+  void OutlineRounded(const CRect& rect, float radius, Color color, float width);
 
   // Other shapes.
   void FillPolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Brush& brush);
   void FillPolygon(std::span<const Gdiplus::PointF> corners, const Gdiplus::Brush& brush);
   void OutlinePolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Pen& pen);
   void Line(const Gdiplus::Pen& pen, Gdiplus::PointF from, Gdiplus::PointF to);
+  void Line(const Gdiplus::Pen& pen, Gdiplus::Point from, Gdiplus::Point to);
   void FillEllipse(const Gdiplus::RectF& box, const Gdiplus::Brush& brush);
 
   // Text and images.

@@ -7,6 +7,8 @@
 
 namespace Vok {
 
+class Ink;
+
 /// The actions of one row, in ten bits that are OR-ed together:
 ///
 ///   from stage   ends at 0   1      2      3
@@ -81,8 +83,9 @@ class VOK_API KeyDKSCtrl : public VControlFont {
   bool HasRow(int first_cell) const;
   void StretchSpan(CPoint point);
   void FinishSpan(CPoint point);
-  void DrawDKSPoint(Gdiplus::Graphics& g, int first_cell) const;
-  detail::ItemLook Look(const DKS_ITEM& item, int index) const;
+  /// Whether the item shows that it is hovered, or, for a key slot, current.
+  bool IsLit(const DKS_ITEM& item, int index) const;
+  void DrawDKSPoint(Ink& ink, int first_cell) const;
 
   detail::ItemList<DKS_ITEM> items_;  // The selected one is the current one.
   std::optional<SpanDrag> span_;

@@ -7,6 +7,8 @@
 
 namespace Vok {
 
+class Ink;
+
 /// A row of a KeyDKSList.
 struct DKS_LIST_ITEM {
   std::array<CString, 4> texts;
@@ -53,8 +55,9 @@ class VOK_API BindingList : public ScrollingPanel {
     int count = 0;
     int offset = 0;
   };
-  using DrawEntry = std::function<void(Gdiplus::Graphics& g, const DKS_LIST_ITEM_EX& entry,
-                                       int index, CRect rect)>;
+  /// Draws the entry at `rect`, which is how far it reaches with a measuring ink.
+  using DrawEntry =
+      std::function<void(Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect)>;
 
   using ScrollingPanel::ScrollingPanel;
 
@@ -68,15 +71,13 @@ class VOK_API BindingList : public ScrollingPanel {
   virtual int JoinType(const DKS_LIST_ITEM_EX& entry) const = 0;
   /// The notification for a release at `point` while the entry at `rect` is hovered.
   virtual UINT ReleaseCode(const CRect& rect, CPoint point) const = 0;
-  /// All that drawing the entry at `rect` may touch.
-  virtual CRect Reach(const CRect& rect) const = 0;
   /// Adds what else decides the look of an entry, besides its texts and whether it is hot.
   virtual void DescribeEntry(int /*index*/, Digest& /*look*/) const {}
 
   void Append(DKS_LIST_ITEM_EX entry);
-  /// Renders the entries in view over `area`, the part of the window that the picture covers, and
-  /// remembers where they are for the mouse. Entries whose look did not change since the last
-  /// rendering are kept. `settings` digests all else that the picture shows.
+  /// Renders the entries in view over `area`, the part of the window that the picture covers, with
+  /// smoothed edges, and remembers where they are for the mouse. Entries whose look did not change
+  /// since the last rendering are kept. `settings` digests all else that the picture shows.
   void PaintEntries(HDC dc, const CRect& area, Digest settings, const DrawEntry& draw);
   CRect HoveredRect() const { return drawn_.EntryRect(entries_.hover()); }
   /// A frame of the edit and delete strip, in the middle of `cell`.
@@ -122,7 +123,6 @@ class VOK_API KeyDKSList : public detail::BindingList {
   Grid Arrangement() const override;
   int JoinType(const DKS_LIST_ITEM_EX&) const override { return type_; }
   UINT ReleaseCode(const CRect& rect, CPoint point) const override;
-  CRect Reach(const CRect& rect) const override;
   CRect IconRect(const CRect& row, int frame) const;
 
   int type_ = 0;
@@ -157,7 +157,6 @@ class VOK_API KeyDKSCtrlEx : public detail::BindingList {
   Grid Arrangement() const override;
   int JoinType(const DKS_LIST_ITEM_EX& entry) const override { return entry.type; }
   UINT ReleaseCode(const CRect& rect, CPoint point) const override;
-  CRect Reach(const CRect& rect) const override;
   void DescribeEntry(int index, detail::Digest& look) const override;
   CRect IconRect(const CRect& entry) const;
   CRect DrawingArea() const;

@@ -2,6 +2,7 @@
 
 #include "controls/keys/editor_parts.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 
 namespace Vok::detail {
@@ -108,13 +109,17 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
       look.Add(text);
     }
     DescribeEntry(index, look);
-    looks.push_back({Reach(grid.EntryRect(index)), look});
+    Ink ink;
+    draw(ink, entry, index, grid.EntryRect(index));
+    looks.push_back({ink.reach(), look});
   }
   PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     drawn_ = grid;
+    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    Ink ink(g);
     for (int index = first; index < end; ++index) {
       if (redraw.Draws(index - first)) {
-        draw(g, *entries_.At(index), index, grid.EntryRect(index));
+        draw(ink, *entries_.At(index), index, grid.EntryRect(index));
       }
     }
   });

@@ -6,24 +6,28 @@
 #include "controls/keys/key_colors.h"
 #include "core/cursor.h"
 #include "core/drawing.h"
-#include "core/rounded_rect.h"
+#include "core/ink.h"
 #include "core/text_style.h"
 
 namespace Vok::editor {
 
 struct Box {
-  void Draw(Gdiplus::Graphics& g, const CRect& rect) const {
-    const RoundedRect shape(ToRectF(rect), radius, radius);
+  void Draw(Ink& ink, const CRect& rect) const {
     if (fill != kUnfilled) {
-      shape.Fill(g, fill);
+      ink.FillRounded(rect, radius, fill);
     }
-    shape.Outline(g, outline, outline_width);
+    ink.OutlineRounded(rect, radius, outline, outline_width);
+  }
+
+  void Draw(Ink& ink, const CRect& rect, const TextStyle& style, const CString& text) const {
+    Draw(ink, rect);
+    ink.Text(style, text, rect);
   }
 
   void Draw(Gdiplus::Graphics& g, const CRect& rect, const TextStyle& style,
             const CString& text) const {
-    Draw(g, rect);
-    style.Draw(g, text, rect);
+    Ink ink(g);
+    Draw(ink, rect, style, text);
   }
 
   static constexpr Gdiplus::ARGB kUnfilled = 0;

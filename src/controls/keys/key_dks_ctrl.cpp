@@ -5,7 +5,7 @@
 #include "controls/keys/dks_mask.h"
 #include "controls/keys/editor_parts.h"
 #include "core/drawing.h"
-#include "core/shapes.h"
+#include "core/ink.h"
 
 namespace Vok {
 namespace {
@@ -62,10 +62,37 @@ CRect BarRect(CRect cell, int right) {
   return cell.IsRectEmpty() ? CRect() : cell;
 }
 
-void DrawBar(Gdiplus::Graphics& g, const CRect& bar, Gdiplus::Color color) {
+void DrawBar(Ink& ink, const CRect& bar, Gdiplus::Color color) {
   constexpr float kRadius = 15;
   if (!bar.IsRectEmpty()) {
-    FillRounded(g, bar, kRadius, color);
+    ink.FillRounded(bar, kRadius, color);
+  }
+}
+
+/// What the pieces of the grid are drawn with.
+struct Pieces {
+  TextStyle text;
+  TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
+  Gdiplus::Pen separator{Gdiplus::Color(kSeparatorColor)};
+};
+
+/// Draws an item of the grid. A lit slot is hovered or current; a lit cell or icon is hovered, and
+/// grows.
+void DrawPiece(Ink& ink, const DKS_ITEM& item, bool lit, const Pieces& pieces) {
+  const CRect& rect = item.rect;
+  switch (item.kind) {
+    case DKS_ITEM::kKeySlot:
+      (lit ? editor::kHotSlot : editor::kSlot).Draw(ink, rect, pieces.text, item.text);
+      break;
+    case DKS_ITEM::kLabel:
+      ink.Text(pieces.label, item.text, rect);
+      break;
+    case DKS_ITEM::kSeparator:
+      ink.Line(pieces.separator, Gdiplus::Point(rect.left, rect.top),
+               Gdiplus::Point(rect.right, rect.bottom));
+      break;
+    default:
+      ink.StretchWhole(item.image, lit ? Inset(rect, -kHoverGrowth) : rect);
   }
 }
 
@@ -286,89 +313,75 @@ void KeyDKSCtrl::FinishSpan(CPoint point) {
   }
 }
 
-detail::ItemLook KeyDKSCtrl::Look(const DKS_ITEM& item, int index) const {
-  // Each outline and edge is smoothed over one pixel beyond it; a slot's outline is two wide.
-  constexpr int kSmoothing = 1;
-  detail::Digest look(item.kind, item.text, item.image.image());
-  CRect reach = item.rect;
-  if (item.kind == DKS_ITEM::kKeySlot) {
-    look.Add(items_.IsHot(index));
-    reach = Inset(reach, -1);
-  } else if (item.kind != DKS_ITEM::kLabel && item.kind != DKS_ITEM::kSeparator) {
-    look.Add(index == items_.hover());
-    reach = Inset(reach, -kHoverGrowth);
-  }
-  return {Inset(reach, -kSmoothing), look};
-}
-
 void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
-  constexpr int kSmoothing = 1;
   const Guard guard(items_.lock());
-  const TextStyle text = editor::BoxText(*this);
-  const TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
+  const Pieces pieces{editor::BoxText(*this)};
   detail::Digest settings;
-  text.Describe(settings);
+  pieces.text.Describe(settings);
   // The items, then the actions of each row, which lie over its cells, then the one being dragged.
   auto& looks = NewItemLooks();
-  items_.ForEach([&](const DKS_ITEM& item, int index) { looks.push_back(Look(item, index)); });
+  items_.ForEach([&](const DKS_ITEM& item, int index) {
+    const bool lit = IsLit(item, index);
+    Ink ink;
+    DrawPiece(ink, item, lit, pieces);
+    looks.push_back(
+        {ink.reach(), detail::Digest(item.kind, item.text, item.image.image(), item.rect, lit)});
+  });
   for (int row = 0; row < kRows; ++row) {
     detail::Digest actions;
-    CRect reach;
     for (int cell = FirstCellOf(row); cell < FirstCellOf(row) + kStages; ++cell) {
       actions.Add(items_.Get(cell, &DKS_ITEM::span_end));
-      reach |= items_.Get(cell, &DKS_ITEM::rect);
     }
-    looks.push_back({Inset(reach, -kSmoothing), actions});
+    Ink ink;
+    DrawDKSPoint(ink, FirstCellOf(row));
+    looks.push_back({ink.reach(), actions});
   }
-  const bool dragged = span_ && span_->moved;
   const CRect dragged_bar =
-      dragged ? BarRect(items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x) : CRect();
-  looks.push_back({Inset(dragged_bar, -kSmoothing), detail::Digest(dragged_bar)});
+      span_ && span_->moved ? BarRect(items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x)
+                            : CRect();
+  Ink dragged;
+  DrawBar(dragged, dragged_bar, kDraggedActionColor);
+  looks.push_back({dragged.reach(), detail::Digest(dragged_bar)});
 
   const int count = items_.size();
   PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-               const Gdiplus::Pen separator(kSeparatorColor);
+               Ink ink(g);
                items_.ForEach([&](const DKS_ITEM& item, int index) {
-                 if (!redraw.Draws(index)) {
-                   return;
-                 }
-                 const CRect& rect = item.rect;
-                 switch (item.kind) {
-                   case DKS_ITEM::kKeySlot:
-                     (items_.IsHot(index) ? editor::kHotSlot : editor::kSlot)
-                         .Draw(g, rect, text, item.text);
-                     break;
-                   case DKS_ITEM::kLabel:
-                     label.Draw(g, item.text, rect);
-                     break;
-                   case DKS_ITEM::kSeparator:
-                     g.DrawLine(&separator, Gdiplus::Point(rect.left, rect.top),
-                                Gdiplus::Point(rect.right, rect.bottom));
-                     break;
-                   default:
-                     item.image.StretchWhole(
-                         g, index == items_.hover() ? Inset(rect, -kHoverGrowth) : rect);
+                 if (redraw.Draws(index)) {
+                   DrawPiece(ink, item, IsLit(item, index), pieces);
                  }
                });
                for (int row = 0; row < kRows; ++row) {
                  if (redraw.Draws(count + row)) {
-                   DrawDKSPoint(g, FirstCellOf(row));
+                   DrawDKSPoint(ink, FirstCellOf(row));
                  }
                }
-               if (dragged && redraw.Draws(count + kRows)) {
-                 DrawBar(g, dragged_bar, kDraggedActionColor);
+               if (redraw.Draws(count + kRows)) {
+                 DrawBar(ink, dragged_bar, kDraggedActionColor);
                }
              });
 }
 
-void KeyDKSCtrl::DrawDKSPoint(Gdiplus::Graphics& g, int first_cell) const {
+bool KeyDKSCtrl::IsLit(const DKS_ITEM& item, int index) const {
+  switch (item.kind) {
+    case DKS_ITEM::kKeySlot:
+      return items_.IsHot(index);
+    case DKS_ITEM::kLabel:
+    case DKS_ITEM::kSeparator:
+      return false;
+    default:
+      return index == items_.hover();
+  }
+}
+
+void KeyDKSCtrl::DrawDKSPoint(Ink& ink, int first_cell) const {
   for (int cell = first_cell; cell < first_cell + kStages; ++cell) {
     const int end = items_.Get(cell, &DKS_ITEM::span_end);
     if (end >= cell) {
       const CRect last = items_.Get(end, &DKS_ITEM::rect);
-      DrawBar(g, BarRect(items_.Get(cell, &DKS_ITEM::rect), end == cell ? last.right : last.left),
+      DrawBar(ink, BarRect(items_.Get(cell, &DKS_ITEM::rect), end == cell ? last.right : last.left),
               kActionColor);
     }
   }

@@ -7,6 +7,7 @@
 #include "controls/keys/editor_parts.h"
 #include "controls/keys/key_colors.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 
 namespace Vok {
 namespace {
@@ -39,22 +40,22 @@ constexpr struct {
   int caption_width;
 } kTypeLooks[] = {{1, 4, 0}, {1, 2, 0}, {1, 1, 0}, {2, 0, 0}, {2, 0, 180}, {2, 0, 150}};
 
-void DrawContent(Gdiplus::Graphics& g, const DKS_LIST_ITEM_EX& entry, CPoint corner,
+void DrawContent(Ink& ink, const DKS_LIST_ITEM_EX& entry, CPoint corner,
                  const detail::ImageStrip& icons, const TextStyle& text) {
   const int frame = entry.type - kFirstAdvancedKeyType;
   const auto& look = kTypeLooks[frame];
   for (int key = 0; key < look.keys; ++key) {
-    kBox.Draw(g, Moved(kFirstKey + corner, key * kKeyPitch, 0), text, entry.key_names[key]);
+    kBox.Draw(ink, Moved(kFirstKey + corner, key * kKeyPitch, 0), text, entry.key_names[key]);
   }
   const CRect band = Moved(kTypeIconAfterOneKey + corner, (look.keys - 1) * kKeyPitch, 0);
-  icons.DrawFrame(g, frame, AtLeftMiddle(icons.frame_size(), band));
+  ink.Frame(icons, frame, AtLeftMiddle(icons.frame_size(), band));
   for (int value = 0; value < look.values; ++value) {
-    kValueBox.Draw(g, Moved(kFirstValue + corner, value * kValuePitch, 0), text,
+    kValueBox.Draw(ink, Moved(kFirstValue + corner, value * kValuePitch, 0), text,
                    entry.texts[value]);
   }
   if (look.caption_width > 0) {
-    text.Draw(g, entry.caption,
-              CRect(kCaptionCorner, CSize(look.caption_width, kCaptionHeight)) + corner);
+    ink.Text(text, entry.caption,
+             CRect(kCaptionCorner, CSize(look.caption_width, kCaptionHeight)) + corner);
   }
 }
 
@@ -115,18 +116,6 @@ int KeyDKSCtrlEx::OnControlMouseMove(UINT flags, CPoint point) {
   return stayed;
 }
 
-CRect KeyDKSCtrlEx::Reach(const CRect& entry) const {
-  // The type's icon is drawn at its own size, and may stand out of the entry. One pixel more all
-  // round is for the smoothing.
-  constexpr int kSmoothing = 1;
-  CRect reach = entry | IconRect(entry);
-  for (const int keys : {1, 2}) {
-    const CRect band = Moved(kTypeIconAfterOneKey + entry.TopLeft(), (keys - 1) * kKeyPitch, 0);
-    reach |= CRect(AtLeftMiddle(icons_.frame_size(), band), icons_.frame_size());
-  }
-  return Inset(reach, -kSmoothing);
-}
-
 void KeyDKSCtrlEx::DescribeEntry(int index, detail::Digest& look) const {
   look.Add(on_icon_ && index == entries_.hover());
 }
@@ -137,17 +126,16 @@ void KeyDKSCtrlEx::DrawControl(HDC& dc, CRect) {
   detail::Digest settings(down_color);
   text.Describe(settings);
   PaintEntries(dc, DrawingArea(), settings,
-               [&](Gdiplus::Graphics& g, const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
-                 g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-                 (entries_.IsHot(index) ? kHotBox : kBox).Draw(g, rect);
+               [&](Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
+                 (entries_.IsHot(index) ? kHotBox : kBox).Draw(ink, rect);
                  if (IsAdvancedKeyType(entry.type)) {
-                   DrawContent(g, entry, rect.TopLeft(), icons_, text);
+                   DrawContent(ink, entry, rect.TopLeft(), icons_, text);
                  }
                  if (on_icon_ && index == entries_.hover()) {
                    const Box highlight{Box::kUnfilled, down_color};
-                   highlight.Draw(g, kEditHighlight + rect.TopLeft());
+                   highlight.Draw(ink, kEditHighlight + rect.TopLeft());
                  }
-                 actions_.StretchFrame(g, editor::kSecondAction, IconRect(rect));
+                 ink.StretchFrame(actions_, editor::kSecondAction, IconRect(rect));
                });
 }
 

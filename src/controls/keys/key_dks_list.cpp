@@ -4,6 +4,7 @@
 #include "controls/keys/tiles.h"
 #include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 
 namespace Vok {
 namespace {
@@ -71,43 +72,31 @@ HBITMAP KeyDKSList::GetControlDropBitmap() {
   return DragPictureOf(*this, tile::WithOutline(HoveredRect()));
 }
 
-CRect KeyDKSList::Reach(const CRect& row) const {
-  // Half the frame's outline lies outside it, and one pixel more is for the smoothing.
-  constexpr int kOverhang = 2;
-  const CRect frame = RectAt(kMargin, row.top, ViewRect().Width() - kFrameShortfall, kCell);
-  const CSize icon = icons_.frame_size();
-  return Inset(frame | CRect(AtCenter(icon, RectAt(kMargin, row.top, kCell, kCell)), icon) |
-                   IconRect(row, editor::kFirstAction) | IconRect(row, editor::kSecondAction),
-               -kOverhang);
-}
-
 void KeyDKSList::DrawControl(HDC& dc, CRect) {
   const CRect view = ViewRect();
   const TextStyle text = editor::BoxText(*this);
   detail::Digest settings(type_, view.Width());
   text.Describe(settings);
   const Gdiplus::Pen pen(kLine);
-  PaintEntries(
-      dc, view, settings,
-      [&](Gdiplus::Graphics& g, const DKS_LIST_ITEM& entry, int index, CRect row) {
-        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-        const int y = row.top;
-        (entries_.IsHot(index) ? kHotFrame : kFrame)
-            .Draw(g, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
-        icons_.DrawFrame(g, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
-        for (int box = 0; box < TextBoxCount(type_); ++box) {
-          constexpr int kSide = kCell - 2 * kCellPadding;
-          kTextBox.Draw(g, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide),
-                        text, entry.texts[box]);
-        }
-        for (const int divider : kDividers) {
-          const int x = view.Width() - divider;
-          g.DrawLine(&pen, x, y + kCellPadding, x, y + kCell - kCellPadding);
-        }
-        for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
-          actions_.StretchFrame(g, frame, IconRect(row, frame));
-        }
-      });
+  PaintEntries(dc, view, settings, [&](Ink& ink, const DKS_LIST_ITEM& entry, int index, CRect row) {
+    const int y = row.top;
+    (entries_.IsHot(index) ? kHotFrame : kFrame)
+        .Draw(ink, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
+    ink.Frame(icons_, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
+    for (int box = 0; box < TextBoxCount(type_); ++box) {
+      constexpr int kSide = kCell - 2 * kCellPadding;
+      kTextBox.Draw(ink, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide), text,
+                    entry.texts[box]);
+    }
+    for (const int divider : kDividers) {
+      const int x = view.Width() - divider;
+      ink.Line(pen, Gdiplus::Point(x, y + kCellPadding),
+               Gdiplus::Point(x, y + kCell - kCellPadding));
+    }
+    for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
+      ink.StretchFrame(actions_, frame, IconRect(row, frame));
+    }
+  });
 }
 
 }  // namespace Vok
