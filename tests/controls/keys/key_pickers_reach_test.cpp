@@ -191,6 +191,23 @@ class GroupedPickerReachTest : public PickerReachTest {
   VControl* control_ = nullptr;
 };
 
+// What a host saw first: the lines of a legend that had wrapped out of its cell stayed above and
+// below it once the legend was shorter.
+TEST_F(GroupedPickerReachTest, TheLinesOfALegendThatOutgrewItsCellGoWithIt) {
+  constexpr CSize kSize(735, 400);
+  KeyFuncCtrl& picker = *Make(kSize, L"");
+  picker.ResetKeyState();
+  window.Paint();
+  mouse.Click(kCorner + CPoint(20, 95));  // Opens the special functions, with "Fn" in view.
+  mouse.Move({790, 470});
+  for (const wchar_t* legend :
+       {L"Function key of the keyboard, held for the second layer", L"Fn",
+        L"\u529F\u80FD\u952E\u7B2C\u4E8C\u5C42\u952E\u76D8\u529F\u80FD\u952E", L""}) {
+    picker.SetItemDesc(175, legend);
+    ExpectFresh("legend " + std::to_string(CString(legend).GetLength()) + " long");
+  }
+}
+
 TEST_F(GroupedPickerReachTest, EveryChangeOfAHeaderOrACellRendersAllThatItDrew) {
   struct Change {
     const char* name;
