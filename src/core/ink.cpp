@@ -142,6 +142,13 @@ void Ink::Fill(const CRect& rect, const Gdiplus::Brush& brush) {
   }
 }
 
+void Ink::FillRectangle(const Gdiplus::RectF& box, const Gdiplus::Brush& brush) {
+  Touch(BoundOf(box));
+  if (g_) {
+    g_->FillRectangle(&brush, box);
+  }
+}
+
 void Ink::Outline(const CRect& rect, Color color, float width) {
   Touch(BoundOf(ToRectF(rect), width / 2));
   if (g_) {
@@ -153,6 +160,13 @@ void Ink::Outline(const CRect& rect, const Gdiplus::Pen& pen) {
   Touch(BoundOf(ToRectF(rect), HalfWidth(pen)));
   if (g_) {
     g_->DrawRectangle(&pen, ToRect(rect));
+  }
+}
+
+void Ink::DrawRectangle(const Gdiplus::RectF& box, const Gdiplus::Pen& pen) {
+  Touch(BoundOf(box, HalfWidth(pen)));
+  if (g_) {
+    g_->DrawRectangle(&pen, box);
   }
 }
 
@@ -289,6 +303,16 @@ void Ink::StretchWhole(const detail::ImageStrip& strip, const CRect& target) {
     Touch(BoundOf(ToRectF(target)));
     if (g_) {
       strip.StretchWhole(*g_, target);
+    }
+  }
+}
+
+void Ink::StretchPart(const detail::ImageStrip& strip, const CRect& source, const CRect& target) {
+  // The same test as the strip's own, so that what draws nothing reaches nowhere.
+  if (strip && Meet(source, {0, 0, strip.width(), strip.height()}) && !target.IsRectEmpty()) {
+    Touch(BoundOf(ToRectF(target)));
+    if (g_) {
+      strip.StretchPart(*g_, source, target);
     }
   }
 }

@@ -49,6 +49,10 @@ class Ink {
   void FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus::Brush& brush);
   /// A RoundedRect with equal radii over `rect`, outlined and not filled.
   void OutlineRounded(const CRect& rect, float radius, Color color, float width);
+  /// Graphics::FillRectangle and DrawRectangle, in floating point. A box of a negative width or
+  /// height is taken as GDI+ takes it, whatever that draws.
+  void FillRectangle(const Gdiplus::RectF& box, const Gdiplus::Brush& brush);
+  void DrawRectangle(const Gdiplus::RectF& box, const Gdiplus::Pen& pen);
 
   // Other shapes.
   void FillPolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Brush& brush);
@@ -65,6 +69,7 @@ class Ink {
   void StretchFrame(const detail::ImageStrip& strip, int frame, const CRect& target);
   void NineSlice(const detail::ImageStrip& strip, int frame, const CRect& target, int corner);
   void StretchWhole(const detail::ImageStrip& strip, const CRect& target);
+  void StretchPart(const detail::ImageStrip& strip, const CRect& source, const CRect& target);
   void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
 
   /// Drawing that none of the calls above does. `bound` must hold every pixel that `draw` touches;

@@ -7,6 +7,8 @@
 
 namespace Vok {
 
+class Ink;
+
 /// A cell of a full-keyboard picker.
 struct KEYFUNC_ITEM {
   CString legend;
@@ -51,7 +53,8 @@ class VOK_API KeyboardPicker : public KeyPicker {
 
  private:
   bool IsHot(int index) const { return index == checked_ || index == cells_.hover(); }
-  void DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, int offset, bool hot,
+  /// Draws the cell, or, with an ink that measures, finds where drawing it reaches.
+  void DrawCell(Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
                 const TextStyle& legend) const;
 
   const PickerGeometry& geometry_;

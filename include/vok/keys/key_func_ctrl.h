@@ -5,6 +5,8 @@
 
 namespace Vok {
 
+class Ink;
+
 /// A key of the grouped picker.
 struct KEYFUNC_CELL {
   CString legend;
@@ -57,11 +59,12 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
 
  private:
-  /// All that drawing the header may touch.
-  CRect HeaderReach(const CRect& header) const;
   bool IsHot(const KEYFUNC_CELL& cell) const;
-  void DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group, const TextStyle& text) const;
-  void DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell, const TextStyle& text) const;
+  // These draw at the place given, or, with an ink that measures, find where drawing there
+  // reaches.
+  void DrawHeader(Ink& ink, const ITEM_INFO& group, const CRect& header,
+                  const TextStyle& text) const;
+  void DrawCell(Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect, const TextStyle& text) const;
   /// Whether the cell lies under a point of the window, in a group that is open.
   bool IsShownAt(const KEYFUNC_CELL& cell, CPoint point) const;
   int CellAt(CPoint point) const;

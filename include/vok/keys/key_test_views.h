@@ -37,8 +37,6 @@ class VOK_API KeyboardTestCtrl : public detail::KeyLayoutPanel {
                     Gdiplus::Color border, Gdiplus::Color fill, bool mark, int bar);
 
  private:
-  void DrawKey(Gdiplus::Graphics& g, const TEST_KEY_INFO& key, const TextStyle& legend);
-
   detail::ItemList<TEST_KEY_INFO> keys_;
 };
 

@@ -6,6 +6,7 @@
 #include "controls/keys/tiles.h"
 #include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -13,7 +14,8 @@ namespace detail {
 namespace {
 
 constexpr int kBottomMargin = 10;
-constexpr int kLegendOverhang = 3;
+// A legend may run this far into the gaps beside its cell.
+constexpr int kLegendMargin = 3;
 
 enum KeycapFrame { kNormalKeycap, kHotKeycap, kKeycapFrames };
 
@@ -33,13 +35,8 @@ CRect KeycapRect(const KEYFUNC_ITEM& cell) {
 
 CRect LegendRect(const KEYFUNC_ITEM& cell) {
   CRect rect = cell.rect;
-  rect.InflateRect(kLegendOverhang, 0);
+  rect.InflateRect(kLegendMargin, 0);
   return rect;
-}
-
-/// All that drawing the cell may touch.
-CRect Reach(const KEYFUNC_ITEM& cell, int offset) {
-  return Moved(Inset(LegendRect(cell) | KeycapRect(cell), -1), 0, -offset);
 }
 
 }  // namespace
@@ -148,33 +145,36 @@ void KeyboardPicker::DrawControl(HDC& dc, CRect) {
   legend.Describe(settings);
   auto& looks = NewItemLooks();
   cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-    looks.push_back({Reach(cell, offset), Digest(IsHot(index), cell.legend, cell.keycap.image(),
-                                                 cell.keycap.frame_width(), cell.rect)});
+    Ink ink;
+    DrawCell(ink, cell, offset, IsHot(index), legend);
+    looks.push_back({ink.reach(), Digest(IsHot(index), cell.legend, cell.keycap.image(),
+                                         cell.keycap.frame_width(), cell.rect)});
   });
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     g.SetSmoothingMode(geometry_.smoothing);
+    Ink ink(g);
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
       if (redraw.Draws(index)) {
-        DrawCell(g, cell, offset, IsHot(index), legend);
+        DrawCell(ink, cell, offset, IsHot(index), legend);
       }
     });
   });
 }
 
-void KeyboardPicker::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_ITEM& cell, int offset, bool hot,
+void KeyboardPicker::DrawCell(Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
                               const TextStyle& legend) const {
   const CPoint scroll(0, offset);
   const CRect rect = cell.rect - scroll;
-  Fill(g, rect, key_color::kFace);
-  Outline(g, {rect.left + 1, rect.top + 1, rect.right, rect.bottom},
-          hot ? key_color::kMarked : key_color::kOutline);
+  ink.Fill(rect, key_color::kFace);
+  ink.Outline({rect.left + 1, rect.top + 1, rect.right, rect.bottom},
+              hot ? key_color::kMarked : key_color::kOutline);
   if (hot) {
-    tile::DrawCornerMark(g, ToRectF(rect), geometry_.corner_mark, key_color::kMarked);
+    tile::DrawCornerMark(ink, ToRectF(rect), geometry_.corner_mark, key_color::kMarked);
   }
   if (cell.keycap) {
-    cell.keycap.DrawFrame(g, hot ? kHotKeycap : kNormalKeycap, KeycapRect(cell).TopLeft() - scroll);
+    ink.Frame(cell.keycap, hot ? kHotKeycap : kNormalKeycap, KeycapRect(cell).TopLeft() - scroll);
   } else {
-    legend.Draw(g, cell.legend, LegendRect(cell) - scroll);
+    ink.Text(legend, cell.legend, LegendRect(cell) - scroll);
   }
 }
 

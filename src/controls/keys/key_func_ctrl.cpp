@@ -5,6 +5,7 @@
 #include "controls/keys/tiles.h"
 #include "core/control_window.h"
 #include "core/cursor.h"
+#include "core/ink.h"
 #include "core/text_style.h"
 
 namespace Vok {
@@ -209,16 +210,20 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   groups_.ForEach([&](const ITEM_INFO& group, int) {
     const CRect header = RectAt(0, top, width, kHeaderHeight);
     places_.push_back(header);
-    looks.push_back({HeaderReach(header), detail::Digest(group.expanded, group.title, header)});
+    Ink header_ink;
+    DrawHeader(header_ink, group, header, title);
+    looks.push_back({header_ink.reach(), detail::Digest(group.expanded, group.title, header)});
     int index = first_cell;
     top = LayOut(group, top, width, [&](const CRect& rect) {
       const KEYFUNC_CELL& cell = *cells_.At(index++);
       places_.push_back(rect);
-      looks.push_back(!tile::Shows(rect, face)
+      Ink ink;
+      DrawCell(ink, cell, rect, legend);
+      // A cell that draws nothing in view is left out, and costs nothing more.
+      looks.push_back(!Meet(ink.reach(), face)
                           ? detail::ItemLook{}
-                          : detail::ItemLook{
-                                Inset(tile::WithOutline(rect), -1),
-                                detail::Digest(IsHot(cell), cell.legend, cell.icon.image(), rect)});
+                          : detail::ItemLook{ink.reach(), detail::Digest(IsHot(cell), cell.legend,
+                                                                         cell.icon.image(), rect)});
     });
     for (; index < first_cell + group.cell_count; ++index) {
       places_.emplace_back();  // A folded group keeps its cells where they were last drawn.
@@ -230,57 +235,52 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   PaintItems(dc, view, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               Ink ink(g);
                size_t item = 0;
                int cell_index = 0;
                groups_.ForEach([&](ITEM_INFO& group, int) {
                  group.header = places_[item];
                  if (redraw.Draws(item++)) {
-                   DrawHeader(g, group, title);
+                   DrawHeader(ink, group, group.header, title);
                  }
                  for (int i = 0; i < group.cell_count; ++i, ++item) {
                    KEYFUNC_CELL& cell = *cells_.At(cell_index++);
-                   if (!places_[item].IsRectEmpty()) {
-                     cell.rect = places_[item];
+                   if (places_[item].IsRectEmpty()) {
+                     continue;  // Folded.
                    }
+                   cell.rect = places_[item];
                    if (redraw.Draws(item)) {
-                     DrawCell(g, cell, legend);
+                     DrawCell(ink, cell, cell.rect, legend);
                    }
                  }
                });
              });
 }
 
-CRect KeyFuncCtrl::HeaderReach(const CRect& header) const {
-  const CRect bar(header.TopLeft(), CSize(header.Width(), kBarHeight));
-  const CSize arrow = image_.frame_size();
-  const CRect arrow_at({bar.right - arrow.cx - kMargin, bar.top + kArrowTop}, arrow);
-  return Inset(tile::WithOutline(bar) | Moved(bar, kMargin, 0) | arrow_at, -1);
-}
-
 bool KeyFuncCtrl::IsHot(const KEYFUNC_CELL& cell) const {
   return cell.code == selected_code_ || &cell == cells_.Hovered();
 }
 
-void KeyFuncCtrl::DrawHeader(Gdiplus::Graphics& g, const ITEM_INFO& group,
+void KeyFuncCtrl::DrawHeader(Ink& ink, const ITEM_INFO& group, const CRect& header,
                              const TextStyle& text) const {
-  const CRect bar(group.header.TopLeft(), CSize(group.header.Width(), kBarHeight));
+  const CRect bar(header.TopLeft(), CSize(header.Width(), kBarHeight));
   if (group.expanded) {
-    tile::Draw(g, bar, tile::kBar, tile::kBar);
+    tile::Draw(ink, bar, tile::kBar, tile::kBar);
   }
-  image_.DrawFrame(g, group.expanded ? kOpenArrow : kFoldedArrow,
-                   {bar.right - image_.frame_width() - kMargin, bar.top + kArrowTop});
-  text.Draw(g, group.title, Moved(bar, kMargin, 0));
+  ink.Frame(image_, group.expanded ? kOpenArrow : kFoldedArrow,
+            {bar.right - image_.frame_width() - kMargin, bar.top + kArrowTop});
+  ink.Text(text, group.title, Moved(bar, kMargin, 0));
 }
 
-void KeyFuncCtrl::DrawCell(Gdiplus::Graphics& g, const KEYFUNC_CELL& cell,
+void KeyFuncCtrl::DrawCell(Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect,
                            const TextStyle& text) const {
-  tile::Draw(g, cell.rect, IsHot(cell) ? Manager::GetDownColor() : Manager::GetHoverColor(),
+  tile::Draw(ink, rect, IsHot(cell) ? Manager::GetDownColor() : Manager::GetHoverColor(),
              Manager::GetNormalColor());
   if (cell.icon) {
-    cell.icon.StretchPart(g, {0, 0, kIconSide, kIconSide},
-                          Inset(cell.rect, (kCellSide - kIconSide) / 2));
+    ink.StretchPart(cell.icon, {0, 0, kIconSide, kIconSide},
+                    Inset(rect, (kCellSide - kIconSide) / 2));
   } else {
-    text.Draw(g, cell.legend, cell.rect);
+    ink.Text(text, cell.legend, rect);
   }
 }
 

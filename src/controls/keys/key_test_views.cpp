@@ -5,6 +5,7 @@
 #include "controls/keys/key_colors.h"
 #include "controls/keys/tiles.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
 
@@ -49,6 +50,37 @@ TextStyle LegendStyle(const VControlFont& control, int size) {
   return TextStyle(control).Size(size).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
 }
 
+/// A key's box, with a corner `mark` if asked, and a grey bar of `bar` pixels from its top. The
+/// outline lies a pixel inside the box on the left and top and stands out of it on the right and
+/// bottom.
+void DrawKeyBox(Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border, Gdiplus::Color fill,
+                bool mark, int bar) {
+  Gdiplus::SolidBrush brush(fill);
+  ink.FillRectangle(box, brush);
+  if (bar > 0) {
+    brush.SetColor(kTravelBar);
+    ink.FillRectangle({box.X, box.Y, box.Width, static_cast<float>(bar)}, brush);
+  }
+  const Gdiplus::Pen pen(border, 2);
+  ink.DrawRectangle({box.X + 2, box.Y + 2, box.Width - 2, box.Height - 2}, pen);
+  if (mark) {
+    tile::DrawCornerMark(ink, box, kCornerMark, border);
+  }
+}
+
+/// A key at `rect`, in the look of its state.
+void DrawKey(Ink& ink, const TEST_KEY_INFO& key, const CRect& rect, const TextStyle& legend) {
+  const Gdiplus::ARGB border = key.state == kRedState     ? kRed
+                               : key.state == kGreenState ? kGreen
+                                                          : kOutline;
+  DrawKeyBox(ink, ToRectF(rect), border, kFace, border != kOutline, 0);
+  if (key.image) {
+    ink.Frame(key.image, 0, AtCenter(key.image.frame_size(), rect));
+  } else {
+    ink.Text(legend, key.name, Moved(rect, 1, 5));
+  }
+}
+
 }  // namespace
 
 KeyboardTestCtrl::KeyboardTestCtrl(VObject* parent, UINT id, CRect rect, int visible)
@@ -86,13 +118,10 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
   auto& looks = NewItemLooks();
   keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
     const CRect rect = GetRealRect(key.rect);
-    const CSize image = key.image.frame_size();
-    // The outline's pen reaches a pixel past the right and bottom edges, the legend lies lower than
-    // the key, and an image keeps its own size.
-    CRect reach(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
-    reach |= Moved(rect, 1, 5) | CRect(AtCenter(image, rect), image);
-    looks.push_back({Inset(reach, -1), detail::Digest(key.state, key.name, key.image.image(),
-                                                      image.cx, image.cy, rect)});
+    Ink ink;
+    DrawKey(ink, key, rect, legend);
+    looks.push_back({ink.reach(), detail::Digest(key.state, key.name, key.image.image(),
+                                                 key.image.width(), key.image.height(), rect)});
   });
   PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
@@ -102,43 +131,20 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
                if (MeetsFrame(redraw, frame, kKeyboardCornerDivisor)) {
                  DrawFrame(g, frame, kKeyboardCornerDivisor, kOutline, 2);
                }
+               Ink ink(g);
                keys_.ForEach([&](const TEST_KEY_INFO& key, int index) {
                  if (redraw.Draws(index)) {
-                   DrawKey(g, key, legend);
+                   DrawKey(ink, key, GetRealRect(key.rect), legend);
                  }
                });
              });
 }
 
-void KeyboardTestCtrl::DrawKey(Gdiplus::Graphics& g, const TEST_KEY_INFO& key,
-                               const TextStyle& legend) {
-  const CRect rect = GetRealRect(key.rect);
-  const Gdiplus::RectF box = ToRectF(rect);
-  const Gdiplus::ARGB border = key.state == kRedState     ? kRed
-                               : key.state == kGreenState ? kGreen
-                                                          : kOutline;
-  DrawRectange(g, box.X, box.Y, box.Width, box.Height, border, kFace, border != kOutline, 0);
-  if (key.image) {
-    key.image.DrawFrame(g, 0, AtCenter(key.image.frame_size(), rect));
-  } else {
-    legend.Draw(g, key.name, Moved(rect, 1, 5));
-  }
-}
-
 void KeyboardTestCtrl::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width,
                                     float height, Gdiplus::Color border, Gdiplus::Color fill,
                                     bool mark, int bar) {
-  Gdiplus::SolidBrush brush(fill);
-  g.FillRectangle(&brush, x, y, width, height);
-  if (bar > 0) {
-    brush.SetColor(kTravelBar);
-    g.FillRectangle(&brush, x, y, width, static_cast<float>(bar));
-  }
-  const Gdiplus::Pen pen(border, 2);
-  g.DrawRectangle(&pen, x + 2, y + 2, width - 2, height - 2);
-  if (mark) {
-    tile::DrawCornerMark(g, {x, y, width, height}, kCornerMark, border);
-  }
+  Ink ink(g);
+  DrawKeyBox(ink, {x, y, width, height}, border, fill, mark, bar);
 }
 
 CKeyTestCtrl::CKeyTestCtrl(VObject* parent, UINT id, CRect rect, int visible, int enabled)

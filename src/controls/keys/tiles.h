@@ -6,6 +6,7 @@
 
 #include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "platform/arithmetic.h"
 
@@ -47,20 +48,32 @@ inline bool Shows(const CRect& rect, const CRect& face) {
   return Meet(rect, Inset(face, -kOverhang));
 }
 
-/// A triangle with legs of `size` in the top-right corner.
-inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, float size,
-                           Gdiplus::Color color) {
+/// A triangle with legs of `size` in the top-right corner. Its legs keep their length on a tile
+/// narrower or lower than they are, and stand out of it.
+inline void DrawCornerMark(Ink& ink, const Gdiplus::RectF& rect, float size, Gdiplus::Color color) {
   const float right = rect.GetRight();
   const Gdiplus::PointF corners[] = {
       {right - size, rect.Y + 1}, {right, rect.Y + 1}, {right, rect.Y + size}};
   const Gdiplus::SolidBrush brush(color);
-  g.FillPolygon(&brush, corners, 3);
+  ink.FillPolygon(corners, brush);
+}
+
+inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, float size,
+                           Gdiplus::Color color) {
+  Ink ink(g);
+  DrawCornerMark(ink, rect, size, color);
+}
+
+/// A rounded tile with a one-pixel outline.
+inline void Draw(Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
+  constexpr float kRadius = 6;
+  ink.Rounded(rect, kRadius, border, 1, fill);
 }
 
 inline void Draw(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
                  Gdiplus::Color fill) {
-  constexpr float kRadius = 6;
-  DrawRounded(g, rect, kRadius, border, 1, fill);
+  Ink ink(g);
+  Draw(ink, rect, border, fill);
 }
 
 /// A tile together with its outline, which is drawn on its right and bottom edges.

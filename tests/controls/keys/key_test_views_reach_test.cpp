@@ -1,0 +1,128 @@
+// A key of a keyboard under test draws only where its redraw reaches, at any size, with any legend
+// and image, so that a partial render shows what a fresh one would.
+#include <vok/keys/key_test_views.h>
+#include <vok/panel.h>
+
+#include "support/control_test.h"
+#include "support/leak_checked_test.h"
+#include "support/reach_audit.h"
+
+namespace Vok::test {
+namespace {
+
+constexpr UINT kId = 7;
+constexpr int kFirst = 4, kKeys = 3;
+constexpr int kPitch = 120;
+constexpr CRect kControl(20, 30, 440, 250);
+
+class KeyboardTestReachTest : public ControlTest {
+ protected:
+  KeyboardTestReachTest() {
+    WriteSkinStrip(L"reach_small.png", {6, 6}, {0xFF2060A0});
+    // Larger than any key of the tables.
+    WriteSkinStrip(L"reach_large.png", {80, 70}, {0xFFA02060});
+  }
+
+  /// Three keys of one size in a row, far enough apart that none draws over another; in a panel
+  /// that lies under the whole keyboard, or straight in the window.
+  KeyboardTestCtrl* Make(CSize key, const CString& legend, const CString& image, bool in_panel) {
+    Remove();
+    VControl* control = nullptr;
+    if (in_panel) {
+      panel = window.Add<VPanel>(kId + 1, CRect(10, 20, 450, 260));
+      control = panel->CreateControl(L"KeyboardTestCtrl", kId, kControl, L"", 1, 1);
+    } else {
+      control =
+          window.manager().CreateControl(&window, L"KeyboardTestCtrl", kId, kControl, L"", 1, 1);
+    }
+    keyboard = static_cast<KeyboardTestCtrl*>(control);
+    keyboard->SetWidthAndHeight(340, 150);
+    for (int i = 0; i < kKeys; ++i) {
+      keyboard->AddKeyItem(legend, kFirst + i, image, CRect({20 + i * kPitch, 50}, key));
+    }
+    keyboard->UpdateControl(1, 0);
+    window.Paint();
+    return keyboard;
+  }
+
+  void Remove() {
+    if (panel) {
+      window.manager().RemoveControl(panel);
+    } else if (keyboard) {
+      window.manager().RemoveControl(keyboard);
+    }
+    panel = nullptr;
+    keyboard = nullptr;
+    PumpMessages();
+  }
+
+  /// Paints, and compares what the partial render left with a fresh render of all.
+  void ExpectFresh(const std::string& step) {
+    const Screenshot partial = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
+    for (const std::string& stray : audit.TakeStrays()) {
+      ADD_FAILURE() << step << ": " << stray;
+    }
+  }
+
+  ReachAudit audit;
+  VPanel* panel = nullptr;
+  KeyboardTestCtrl* keyboard = nullptr;
+};
+
+std::string Describe(CSize size) {
+  return std::to_string(size.cx) + " x " + std::to_string(size.cy);
+}
+
+// What a host saw first: a narrow or flat key kept the corner mark of the state before.
+TEST_F(KeyboardTestReachTest, ANarrowOrFlatKeyDropsTheCornerMarkOfAnEarlierState) {
+  const CSize sizes[] = {{8, 40}, {3, 40}, {1, 40}, {50, 3}, {50, 1}, {8, 3}};
+  for (const CSize size : sizes) {
+    Make(size, L"K", L"", false);
+    for (const int state : {1, 2, 0}) {
+      keyboard->SetKeyState(kFirst, state);
+      ExpectFresh("key " + Describe(size) + ", state " + std::to_string(state));
+    }
+  }
+}
+
+TEST_F(KeyboardTestReachTest, EveryStateOfAKeyOfAnySizeRendersAllThatItDrew) {
+  const CSize sizes[] = {{50, 40}, {0, 40}, {1, 40}, {3, 40}, {8, 40},  {15, 40},
+                         {50, 0},  {50, 1}, {50, 3}, {50, 8}, {50, 15}, {0, 0}};
+  const struct {
+    const char* name;
+    const wchar_t* legend;
+    const wchar_t* image;
+  } faces[] = {
+      {"a short legend", L"Esc", L""},
+      {"a long legend", L"Caps Lock Scroll Lock Num Lock", L""},
+      {"a long CJK legend", L"\u4E2D\u6587\u952E\u76D8\u5927\u5199\u9501\u5B9A", L""},
+      {"a small image", L"Esc", L"reach_small.png"},
+      {"an image larger than the key", L"Esc", L"reach_large.png"},
+  };
+  int setups = 0;
+  for (const CSize size : sizes) {
+    for (const auto& face : faces) {
+      ReportProgress();
+      const bool in_panel = setups++ % 2 == 1;
+      Make(size, face.legend, face.image, in_panel);
+      const std::string setup =
+          "keys " + Describe(size) + " with " + face.name + (in_panel ? ", in a panel" : "");
+      ExpectFresh(setup);
+      // The middle key is only a neighbour.
+      for (const int i : {0, kKeys - 1}) {
+        for (const int state : {1, 2, 0, 2, 1, 3, 0}) {
+          keyboard->SetKeyState(kFirst + i, state);
+          ExpectFresh(setup + ", key " + std::to_string(i) + " state " + std::to_string(state));
+        }
+        keyboard->SetKeyState(kFirst + i, 2);
+      }
+      keyboard->ResetKeyState();
+      ExpectFresh(setup + ", reset");
+    }
+  }
+  EXPECT_GT(audit.audited(), 0);
+}
+
+}  // namespace
+}  // namespace Vok::test
