@@ -326,4 +326,26 @@ void Ink::ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& tar
   }
 }
 
+void Ink::GdiText(const CRect& box, const CString& text, COLORREF color, HFONT font, UINT format) {
+  Touch(GdiTextBound(box, text, format));
+  if (g_) {
+    // What GDI+ has drawn so far must be down before GDI draws over it.
+    g_->Flush(Gdiplus::FlushIntentionSync);
+    const HDC dc = g_->GetHDC();
+    CRect place = box;
+    VRender::DrawTextW(dc, place, text, color, font, format);
+    g_->ReleaseHDC(dc);
+  }
+}
+
+CRect Ink::GdiTextBound(const CRect& box, const CString& text, UINT format) {
+  if (text.IsEmpty()) {
+    return {};
+  }
+  // GDI cuts the text off at its box, unless it is told not to; then nothing smaller than the
+  // picture holds it.
+  constexpr int kFar = 1 << 28;
+  return format & DT_NOCLIP ? CRect(-kFar, -kFar, kFar, kFar) : box;
+}
+
 }  // namespace Vok

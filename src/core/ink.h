@@ -71,6 +71,8 @@ class Ink {
   void StretchWhole(const detail::ImageStrip& strip, const CRect& target);
   void StretchPart(const detail::ImageStrip& strip, const CRect& source, const CRect& target);
   void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
+  /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath.
+  void GdiText(const CRect& box, const CString& text, COLORREF color, HFONT font, UINT format);
 
   /// Drawing that none of the calls above does. `bound` must hold every pixel that `draw` touches;
   /// take it from the geometry that `draw` uses.
@@ -86,6 +88,8 @@ class Ink {
   static CRect BoundOf(const Gdiplus::RectF& box, float spread = 0);
   /// Where a text drawn in `box` may touch.
   static CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box);
+  /// Where a text drawn with GDI in `box` may touch.
+  static CRect GdiTextBound(const CRect& box, const CString& text, UINT format);
 
  private:
   void Touch(const CRect& bound) { reach_ |= bound; }

@@ -11,7 +11,8 @@
 
 namespace Vok {
 class CEditWindow;
-}
+class Ink;
+}  // namespace Vok
 
 namespace Vok::detail {
 
@@ -19,6 +20,7 @@ struct RowShape {
   int height = 0;
   int gap = 0;               ///< The pixels at the bottom of each row that belong to no row.
   bool reserve_bar = false;  ///< Keep the bar's strip free also while the bar is hidden.
+  bool smooth = false;       ///< Draw the rows with smoothed edges.
 };
 
 /// The part of RowList that does not depend on what a row holds: geometry, hover and the editor.
@@ -83,10 +85,14 @@ class VOK_API RowPanel : public ScrollingPanel {
   /// colours, modes. The text style, the row shape and the scroll offset are in already.
   virtual void DescribeRows(Digest&) const {}
   /// With the rows locked, as for PaintRow.
-  virtual ItemLook LookOfRow(const TextStyle& text, int row, const CRect& rect) const = 0;
-  /// `band` is how far the first row in view is scrolled out of it. Draws the row only if `draw`.
-  virtual void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect,
-                        int band, bool draw) = 0;
+  /// With the rows locked: a digest of all that decides the row's look, its hover, selection and
+  /// editing included.
+  virtual Digest LookOfRow(int row) const = 0;
+  /// With the rows locked. Draws the row with `ink`, which paints or only measures, so that the
+  /// row reaches exactly where it draws.
+  virtual void InkRow(Ink& ink, const TextStyle& text, int row, const CRect& rect) const = 0;
+  /// Records the row's place. `band` is how far the first row in view is scrolled out of it.
+  virtual void PlaceRow(int row, const CRect& rect, int band) = 0;
   virtual CString ReadRow(int row) const = 0;
   virtual bool WriteRow(int row, const CString& text) = 0;
 
@@ -114,14 +120,16 @@ class RowList : public RowPanel {
  protected:
   using RowPanel::RowPanel;
 
-  /// Called for each row in view with the items locked. `rect` is in control coordinates, without
-  /// the gap; `text` is the control's style, anti-aliased, at the left and centred vertically.
-  virtual void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const Item& item, int row,
+  /// Called for each row in view with the items locked, once with an ink that measures and, when
+  /// the row is to be drawn, once with one that paints: everything the row shows goes through
+  /// `ink`, and nothing else may depend on the kind of ink. `rect` is in control coordinates,
+  /// without the gap; `text` is the control's style, anti-aliased, at the left and centred
+  /// vertically.
+  virtual void DrawRow(Ink& ink, const TextStyle& text, const Item& item, int row,
                        const CRect& rect) const = 0;
-  /// What DrawRow may touch in any look of the row, and a digest of what it draws that does not
-  /// show in whether the row is hovered, selected or edited. Called as DrawRow is.
-  virtual ItemLook RowLook(const TextStyle& text, const Item& item, int row,
-                           const CRect& rect) const = 0;
+  /// A digest of what DrawRow draws that does not show in whether the row is hovered, selected or
+  /// edited. Called as DrawRow is.
+  virtual Digest RowLook(const Item& item, int row) const = 0;
   /// What the editor starts with.
   virtual CString EditText(const Item&) const { return {}; }
   /// Takes what was typed into the item, and returns whether that changed it.
@@ -207,25 +215,27 @@ class RowList : public RowPanel {
 
   const Lock& RowLock() const final { return items_.lock(); }
 
-  ItemLook LookOfRow(const TextStyle& text, int row, const CRect& rect) const final {
+  Digest LookOfRow(int row) const final {
     const Item* item = items_.At(row);
     if (!item) {
       return {};
     }
-    ItemLook look = RowLook(text, *item, row, rect);
-    look.look.Add(row == items_.hover()).Add(row == items_.selected()).Add(row == editing_row_);
+    Digest look = RowLook(*item, row);
+    look.Add(row == items_.hover()).Add(row == items_.selected()).Add(row == editing_row_);
     return look;
   }
 
-  void PaintRow(Gdiplus::Graphics& g, const TextStyle& text, int row, const CRect& rect, int band,
-                bool draw) final {
-    if (Item* item = items_.At(row)) {
-      // Records that hosts can read show their place, counted from the first row in view.
-      if constexpr (requires { item->rect; }) {
+  void InkRow(Ink& ink, const TextStyle& text, int row, const CRect& rect) const final {
+    if (const Item* item = items_.At(row)) {
+      DrawRow(ink, text, *item, row, rect);
+    }
+  }
+
+  void PlaceRow(int row, const CRect& rect, int band) final {
+    // Records that hosts can read show their place, counted from the first row in view.
+    if constexpr (requires(Item item) { item.rect; }) {
+      if (Item* item = items_.At(row)) {
         item->rect = rect + CPoint(0, band);
-      }
-      if (draw) {
-        DrawRow(g, text, *item, row, rect);
       }
     }
   }

@@ -10,6 +10,8 @@
 
 namespace Vok {
 
+class Ink;
+
 /// A device's picture and name that work as a button. It starts unavailable: with a grey name, and
 /// deaf to the mouse. Released outside, it keeps its pressed look until the next release inside.
 ///
@@ -96,7 +98,8 @@ class VOK_API CDeviceList : public detail::ScrollingPanel {
     CRect rect;  // Of its card in the last paint.
   };
 
-  void DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted);
+  /// Draws a card, or measures where drawing it reaches, with the devices locked.
+  void DrawCard(Ink& ink, const DeviceItem& device, const CRect& card, bool highlighted);
 
   detail::ItemList<DeviceItem> devices_;
   std::vector<CRect> cards_;  // Where the next paint puts each card.

@@ -54,10 +54,9 @@ class VOK_API ProfileList : public detail::RowList<ProfileItem> {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
 
  private:
-  void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ProfileItem& item, int row,
+  void DrawRow(Ink& ink, const TextStyle& text, const ProfileItem& item, int row,
                const CRect& rect) const override;
-  detail::ItemLook RowLook(const TextStyle& text, const ProfileItem& item, int row,
-                           const CRect& rect) const override;
+  detail::Digest RowLook(const ProfileItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;
   CRect EditRect(const CRect& row) const override;
   void SetUpEditor(CEditWindow& editor) const override;

@@ -59,10 +59,9 @@ class VOK_API CRecordList : public detail::RowList<RecordItem> {
   int OnControlScroll(int bar, UINT down, CPoint point) override;
 
  private:
-  void DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const RecordItem& item, int row,
+  void DrawRow(Ink& ink, const TextStyle& text, const RecordItem& item, int row,
                const CRect& rect) const override;
-  detail::ItemLook RowLook(const TextStyle& text, const RecordItem& item, int row,
-                           const CRect& rect) const override;
+  detail::Digest RowLook(const RecordItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;
   CRect EditRect(const CRect& row) const override;
   void SetUpEditor(CEditWindow& editor) const override;

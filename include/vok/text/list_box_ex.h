@@ -8,6 +8,8 @@
 
 namespace Vok {
 
+class Ink;
+
 struct ListBoxExItem {
   CString text;
   int data = 0;
@@ -58,6 +60,9 @@ class VOK_API VListBoxEx : public detail::ScrollingPanel {
   int ContentHeight() const override { return content_height_; }
   Grid Layout(int count) const;
   bool TrackHover(CPoint point);
+  /// Draws a cell, or measures where drawing it reaches, with the items locked.
+  void DrawCell(Ink& ink, const TextStyle& text, const TextStyle& lit_text, int index,
+                const CRect& cell) const;
 
   detail::ItemList<ListBoxExItem> items_;
   std::atomic<int> painted_count_ = 0;  // A cell can be hit once it has been through a paint.

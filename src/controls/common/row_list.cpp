@@ -2,6 +2,7 @@
 #include <vok/paint_manager.h>
 
 #include "controls/common/edit_window.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 #include "core/text_style.h"
 
@@ -58,21 +59,24 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
     rect.bottom -= shape_.gap;
     return rect;
   };
-  // Text is not cut off exactly at the edges of a row that is too low for it.
-  const int tallest_text = 2 * font_size_ + 4;
-  const int overhang = std::max(tallest_text - shape_.height + 1, 0) / 2;
   auto& looks = NewItemLooks();
   for (int row = layout.first(); row < layout.end(); ++row) {
-    const CRect rect = rect_of(row);
-    ItemLook look = LookOfRow(text, row, rect);
-    look.reach.top = std::min(look.reach.top, rect.top - overhang);
-    look.reach.bottom = std::max(look.reach.bottom, rect.bottom + overhang);
-    looks.push_back(look);
+    Ink ink;
+    InkRow(ink, text, row, rect_of(row));
+    looks.push_back({ink.reach(), LookOfRow(row)});
   }
   PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    if (shape_.smooth) {
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    }
+    Ink ink(g);
     const int band = -layout.RowRect(layout.first()).top;
     for (int row = layout.first(); row < layout.end(); ++row) {
-      PaintRow(g, text, row, rect_of(row), band, redraw.Draws(row - layout.first()));
+      const CRect rect = rect_of(row);
+      PlaceRow(row, rect, band);
+      if (redraw.Draws(row - layout.first())) {
+        InkRow(ink, text, row, rect);
+      }
     }
   });
 }

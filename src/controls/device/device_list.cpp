@@ -5,6 +5,7 @@
 #include "controls/device/aspect_fit.h"
 #include "controls/device/picture_file.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
@@ -130,44 +131,41 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
     if (!cards_.back().IsRectEmpty()) {
       const bool highlighted = devices_.IsHot(index);
       const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
-      // The pictures are cut to the card, and so is the plate, but for its corners when the card
-      // is too low for them.
-      CRect reach = Inset(card, -1);
-      reach.bottom =
-          std::max<int>(reach.bottom, kPlateMargin + 2 * kPlateRadius + kPlateBorder + 1);
-      looks.push_back({reach, detail::Digest(highlighted, device.name, picture.image(),
-                                             picture.width(), picture.height())});
+      Ink ink;
+      DrawCard(ink, device, card, highlighted);
+      looks.push_back({ink.reach(), detail::Digest(highlighted, device.name, picture.image(),
+                                                   picture.width(), picture.height())});
       card.OffsetRect(kCardWidth + kCardGap, 0);
     }
   });
   PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               Ink ink(g);
                size_t drawn = 0;
                devices_.ForEach([&](DeviceItem& device, int index) {
                  device.rect = cards_[index];
                  if (!device.rect.IsRectEmpty() && redraw.Draws(drawn++)) {
-                   DrawCard(g, device, devices_.IsHot(index));
+                   DrawCard(ink, device, device.rect, devices_.IsHot(index));
                  }
                });
              });
 }
 
-void CDeviceList::DrawCard(Gdiplus::Graphics& g, const DeviceItem& device, bool highlighted) {
-  const CRect& card = device.rect;
-  DrawRounded(g, Inset(card, kPlateMargin), kPlateRadius,
+void CDeviceList::DrawCard(Ink& ink, const DeviceItem& device, const CRect& card,
+                           bool highlighted) {
+  ink.Rounded(Inset(card, kPlateMargin), kPlateRadius,
               highlighted ? Manager::GetDownColor() : kPlateColor, kPlateBorder, kPlateColor);
 
   const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
   CRect place = AspectFit(picture.frame_size(), {card.left + kPictureMargin, kPictureMargin,
                                                  card.right - kPictureMargin, card.bottom});
   place.MoveToY(kPictureMargin);
-  picture.StretchWhole(g, place);
+  ink.StretchWhole(picture, place);
 
-  g.Flush(Gdiplus::FlushIntentionSync);
-  CRect name(card.left, card.bottom - kNameHeight, card.right, card.bottom);
-  VRender::DrawTextW(picture_.dc(), name, device.name, ToColorRef(text_color_), GetGDIFont(),
-                     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS);
+  const CRect name(card.left, card.bottom - kNameHeight, card.right, card.bottom);
+  ink.GdiText(name, device.name, ToColorRef(text_color_), GetGDIFont(),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS);
 }
 
 }  // namespace Vok

@@ -4,6 +4,7 @@
 #include "controls/common/edit_window.h"
 #include "core/cursor.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using detail::kNoItem;
 
-constexpr detail::RowShape kShape{.height = 36, .gap = 3, .reserve_bar = true};
+constexpr detail::RowShape kShape{.height = 36, .gap = 3, .reserve_bar = true, .smooth = true};
 constexpr float kRadius = 6;
 constexpr int kIconSize = 20;
 constexpr int kIconMargin = 5;
@@ -31,9 +32,8 @@ CRect EditIconOf(const CRect& row) {
   return IconAt(row.right - kIconMargin - kIconSize, row);
 }
 
-void DrawPlate(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
-               Gdiplus::Color fill) {
-  DrawRounded(g, rect, kRadius, border, 1, fill);
+void DrawPlate(Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
+  ink.Rounded(rect, kRadius, border, 1, fill);
 }
 
 }  // namespace
@@ -118,34 +118,33 @@ int ProfileList::OnControlLButtonUp(UINT, CPoint point) {
   return 1;
 }
 
-void ProfileList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ProfileItem& item,
-                          int row, const CRect& rect) const {
+void ProfileList::DrawRow(Ink& ink, const TextStyle& text, const ProfileItem& item, int row,
+                          const CRect& rect) const {
   const bool editing = row == editing_row();
   const bool selected = row == items_.selected();
   const bool hovered = row == items_.hover();
   const bool icon_lit = over_icon_ && items_.hover() != kNoItem;
   const Gdiplus::Color normal = Manager::GetNormalColor();
 
-  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   if (editing || selected) {
-    DrawPlate(g, rect, Manager::GetDownColor(), normal);
+    DrawPlate(ink, rect, Manager::GetDownColor(), normal);
   } else {
     const Gdiplus::Color color = hovered ? Manager::GetHoverColor() : normal;
-    DrawPlate(g, rect, color, color);
+    DrawPlate(ink, rect, color, color);
   }
-  item.icon.StretchWhole(g, IconAt(kIconMargin, rect));
+  ink.StretchWhole(item.icon, IconAt(kIconMargin, rect));
   if (editing) {
     return;
   }
   if (hovered && icon_lit) {
     const int side = rect.Height() - 2 * kHaloMargin;
-    DrawPlate(g, RectAt(rect.right - kHaloLeft, rect.top + kHaloMargin, side, side),
+    DrawPlate(ink, RectAt(rect.right - kHaloLeft, rect.top + kHaloMargin, side, side),
               Manager::GetDownColor(), normal);
   }
   if (hovered || selected) {
-    image_.StretchFrame(g, icon_lit, EditIconOf(rect));
+    ink.StretchFrame(image_, icon_lit, EditIconOf(rect));
   }
-  text.Draw(g, item.name, CRect(kNameLeft, rect.top, rect.right - kNameRight, rect.bottom));
+  ink.Text(text, item.name, CRect(kNameLeft, rect.top, rect.right - kNameRight, rect.bottom));
 }
 
 void ProfileList::DescribeRows(detail::Digest& settings) const {
@@ -156,13 +155,11 @@ void ProfileList::DescribeRows(detail::Digest& settings) const {
   settings.Add(image_.image()).Add(image_.width()).Add(image_.height()).Add(image_.frames());
 }
 
-// The plates spill a pixel of smoothing into the gap below and right of the row.
-detail::ItemLook ProfileList::RowLook(const TextStyle&, const ProfileItem& item, int row,
-                                      const CRect& rect) const {
+detail::Digest ProfileList::RowLook(const ProfileItem& item, int row) const {
   const bool icon_lit = over_icon_ && items_.hover() != kNoItem &&
                         (row == items_.hover() || row == items_.selected());
-  return {Inset(rect, -1), detail::Digest(item.name, item.icon.image(), item.icon.width(),
-                                          item.icon.height(), icon_lit)};
+  return detail::Digest(item.name, item.icon.image(), item.icon.width(), item.icon.height(),
+                        icon_lit);
 }
 
 CRect ProfileList::EditRect(const CRect& row) const {

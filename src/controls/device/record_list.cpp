@@ -4,6 +4,7 @@
 
 #include "controls/common/edit_window.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
 
@@ -116,27 +117,25 @@ int CRecordList::OnControlScroll(int bar, UINT down, CPoint point) {
   return scrolled;
 }
 
-void CRecordList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const RecordItem& item,
-                          int row, const CRect& rect) const {
+void CRecordList::DrawRow(Ink& ink, const TextStyle& text, const RecordItem& item, int row,
+                          const CRect& rect) const {
   TextStyle style = text.Centered();
   if (const bool selected = row == items_.selected(); selected || row == items_.hover()) {
-    DrawBox(g, {2, rect.top + 2, rect.right - 1, rect.bottom - 1}, kHighlightBorder,
+    ink.Box({2, rect.top + 2, rect.right - 1, rect.bottom - 1}, kHighlightBorder,
             selected ? kSelectedFill : kHoverFill);
     style = style.Color(highlight_text_);
   }
-  style.Draw(g, item.text, kNameColumn.Of(rect));
-  style.Draw(g, ActionLabel(item.action), kActionColumn.Of(rect));
-  style.Draw(g, EditText(item), kDelayColumn.Of(rect));
+  ink.Text(style, item.text, kNameColumn.Of(rect));
+  ink.Text(style, ActionLabel(item.action), kActionColumn.Of(rect));
+  ink.Text(style, EditText(item), kDelayColumn.Of(rect));
 }
 
 void CRecordList::DescribeRows(detail::Digest& settings) const {
   settings.Add(highlight_text_.GetValue());
 }
 
-// The columns are cut to the row, and so is what a column wider than the row holds.
-detail::ItemLook CRecordList::RowLook(const TextStyle&, const RecordItem& item, int,
-                                      const CRect& rect) const {
-  return {rect, detail::Digest(item.text, item.action, item.delay)};
+detail::Digest CRecordList::RowLook(const RecordItem& item, int) const {
+  return detail::Digest(item.text, item.action, item.delay);
 }
 
 CRect CRecordList::EditRect(const CRect& row) const {

@@ -1,6 +1,7 @@
 #include <vok/text/combo_list.h>
 
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
 
@@ -47,12 +48,12 @@ void CComboBoxList::SetControlRect(CRect rect) {
   }
 }
 
-void CComboBoxList::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ComboItem& item,
-                            int row, const CRect& rect) const {
+void CComboBoxList::DrawRow(Ink& ink, const TextStyle& text, const ComboItem& item, int row,
+                            const CRect& rect) const {
   if (items_.IsHot(row)) {
-    DrawBox(g, RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1), kInk, kHighlight);
+    ink.Box(RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1), kInk, kHighlight);
   }
-  TextOf(text).Draw(g, item.text, TextLayout(rect));
+  ink.Text(TextOf(text), item.text, TextLayout(rect));
 }
 
 TextStyle CComboBoxList::TextOf(const TextStyle& text) const {
@@ -72,20 +73,8 @@ void CComboBoxList::DescribeRows(detail::Digest& settings) const {
   settings.Add(horizontal_alignment_).Add(text_hint_);
 }
 
-// The highlight reaches two pixels into the next row, and wrapped text that is higher than its row
-// stands out of it above and below.
-detail::ItemLook CComboBoxList::RowLook(const TextStyle& text, const ComboItem& item, int,
-                                        const CRect& rect) const {
-  constexpr int kHighlightOverhang = 2;
-  constexpr int kRounding = 2;  // For the measured height, and for the smoothing of the glyphs.
-  CRect reach(rect.left, rect.top, rect.right, rect.bottom + kHighlightOverhang);
-  if (!item.text.IsEmpty()) {
-    const int height = TextOf(text).Measure(item.text, TextLayout(rect).Width()).cy;
-    const int overhang = (std::max(height - rect.Height(), 0) + 1) / 2 + kRounding;
-    reach.top = std::min(reach.top, rect.top - overhang);
-    reach.bottom = std::max(reach.bottom, rect.bottom + overhang);
-  }
-  return {reach, detail::Digest(item.text)};
+detail::Digest CComboBoxList::RowLook(const ComboItem& item, int) const {
+  return detail::Digest(item.text);
 }
 
 // The bar's strip belongs to no row, even while the bar is hidden and the rows are drawn across it.

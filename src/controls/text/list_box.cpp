@@ -4,6 +4,7 @@
 #include "controls/common/edit_window.h"
 #include "core/control_window.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
 
@@ -27,7 +28,7 @@ constexpr int kEditCorner = 6;
 }  // namespace
 
 VListBox::VListBox(VObject* parent, UINT id, CRect rect, int visible)
-    : RowList(parent, id, rect, visible, {.height = kRowHeight}) {
+    : RowList(parent, id, rect, visible, {.height = kRowHeight, .smooth = true}) {
   edit_enabled_ = 0;
 }
 
@@ -90,23 +91,23 @@ int VListBox::SetCurData(LONG_PTR data) {
   return row;
 }
 
-void VListBox::DrawRow(Gdiplus::Graphics& g, const TextStyle& text, const ListBoxItem& item,
-                       int row, const CRect& rect) const {
+// The icon keeps its own size, and so may stand out of a low row.
+void VListBox::DrawRow(Ink& ink, const TextStyle& text, const ListBoxItem& item, int row,
+                       const CRect& rect) const {
   const bool editing = row == editing_row();
   const bool hovered = !editing && row == items_.hover();
   const bool selected = row == items_.selected();
-  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   if (editing || hovered || selected) {
-    DrawBox(g, {1, rect.top + 2, rect.right - 2, rect.bottom - 1}, kHighlightBorder,
+    ink.Box({1, rect.top + 2, rect.right - 2, rect.bottom - 1}, kHighlightBorder,
             hovered ? kHoverFill : kSelectedFill);
   }
-  image_.DrawFrame(g, selected,
-                   AtCenter(image_.frame_size(), {0, rect.top, kTextIndent, rect.bottom}));
+  ink.Frame(image_, selected,
+            AtCenter(image_.frame_size(), {0, rect.top, kTextIndent, rect.bottom}));
   if (editing) {
-    edit_image_.DrawNineSlice(g, 1, {kTextIndent - 3, rect.top, rect.right - 6, rect.bottom},
-                              kEditCorner);
+    ink.NineSlice(edit_image_, 1, {kTextIndent - 3, rect.top, rect.right - 6, rect.bottom},
+                  kEditCorner);
   } else {
-    text.Draw(g, item.text, CRect(kTextIndent, rect.top, rect.right, rect.bottom));
+    ink.Text(text, item.text, CRect(kTextIndent, rect.top, rect.right, rect.bottom));
   }
 }
 
@@ -116,15 +117,8 @@ void VListBox::DescribeRows(detail::Digest& settings) const {
   }
 }
 
-// The icon keeps its own size, and so may stand out of a low row.
-detail::ItemLook VListBox::RowLook(const TextStyle&, const ListBoxItem& item, int,
-                                   const CRect& rect) const {
-  CRect reach = rect;
-  if (image_) {
-    const CSize icon = image_.frame_size();
-    reach |= CRect(AtCenter(icon, {0, rect.top, kTextIndent, rect.bottom}), icon);
-  }
-  return {reach, detail::Digest(item.text)};
+detail::Digest VListBox::RowLook(const ListBoxItem& item, int) const {
+  return detail::Digest(item.text);
 }
 
 CRect VListBox::EditRect(const CRect& row) const {

@@ -2,6 +2,7 @@
 
 #include "core/cursor.h"
 #include "core/drawing.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 #include "core/shapes.h"
 #include "core/text_style.h"
@@ -103,32 +104,34 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
   detail::Digest settings(grid.rows.offset, view.Width(), view.Height(), content_height_, cell_.cx,
                           cell_.cy, gap_.cx, gap_.cy);
   text.Describe(settings);
+  // The grid is cut off below the height that the host gave it, and so is what each cell draws.
+  const CRect grid_clip(0, 0, view.Width(), std::max(content_height_, 0));
   auto& looks = NewItemLooks();
-  // The outline's smoothing spills a pixel to the right and below, and the corners of a cell too
-  // small for them stand out of it.
-  constexpr int kLeastReach = 2 * kCellRadius + 2;
   for (int index = first; index < end; ++index) {
-    const CRect cell = grid.CellRect(index);
-    CRect reach = Inset(cell, -1);
-    reach.right = std::max<int>(reach.right, cell.left + kLeastReach);
-    reach.bottom = std::max<int>(reach.bottom, cell.top + kLeastReach);
-    looks.push_back({reach, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
+    Ink ink;
+    DrawCell(ink, text, lit_text, index, grid.CellRect(index));
+    looks.push_back(
+        {ink.reach() & grid_clip, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
   }
   PaintItems(dc, view, settings, looks,
-             [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
-               g.IntersectClip(ToRect({0, 0, face.right, std::max(content_height_, 0)}));
+             [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+               g.IntersectClip(ToRect(grid_clip));
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
                painted_count_ = count;
+               Ink ink(g);
                for (int index = first; index < end; ++index) {
-                 if (!redraw.Draws(index - first)) {
-                   continue;
+                 if (redraw.Draws(index - first)) {
+                   DrawCell(ink, text, lit_text, index, grid.CellRect(index));
                  }
-                 const bool lit = items_.IsHot(index);
-                 const CRect cell = grid.CellRect(index);
-                 DrawRounded(g, cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
-                 (lit ? lit_text : text).Draw(g, items_.At(index)->text, cell);
                }
              });
+}
+
+void VListBoxEx::DrawCell(Ink& ink, const TextStyle& text, const TextStyle& lit_text, int index,
+                          const CRect& cell) const {
+  const bool lit = items_.IsHot(index);
+  ink.Rounded(cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
+  ink.Text(lit ? lit_text : text, items_.At(index)->text, cell);
 }
 
 bool VListBoxEx::TrackHover(CPoint point) {
