@@ -13,8 +13,10 @@
 namespace Vok {
 namespace {
 
-// Smoothed edges colour the pixels they pass through, and those beside them.
-constexpr float kSmoothing = 1;
+// A pixel is coloured where a shape covers any part of it. Whether GDI+ centres its pixels on whole
+// coordinates or on halves, a pixel whose centre lies half a pixel or more outside a shape is one
+// that the shape does not cover.
+constexpr float kSmoothing = 0.5f;
 // Far beyond any picture, and far from overflowing when a bound grows.
 constexpr float kFarthest = 1 << 28;
 // A miter joint of GDI+'s default limit sticks out this many half pen widths from its corner.
@@ -31,7 +33,7 @@ int Ceil(float value) {
 CRect BoundOfSpan(float left, float top, float right, float bottom, float spread) {
   const float grow = std::max(spread, 0.0f) + kSmoothing;
   return {Floor(std::min(left, right) - grow), Floor(std::min(top, bottom) - grow),
-          Ceil(std::max(left, right) + grow) + 1, Ceil(std::max(top, bottom) + grow) + 1};
+          Ceil(std::max(left, right) + grow), Ceil(std::max(top, bottom) + grow)};
 }
 
 template <class Point>
@@ -91,7 +93,8 @@ Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float w
 }
 
 /// Where a block of `length` lies along one axis of a box that starts at `start` and is `extent`
-/// long, as GDI+ aligns it. A box without extent has its block aligned about `start`.
+/// long, as GDI+ aligns it: the box itself holds nothing of the text. A box without extent has its
+/// block aligned about `start`.
 std::pair<float, float> Aligned(float start, float extent, float length, UINT alignment,
                                 UINT centre, UINT far_edge) {
   if (extent <= 0) {
@@ -99,12 +102,12 @@ std::pair<float, float> Aligned(float start, float extent, float length, UINT al
   }
   if (alignment == centre) {
     const float middle = start + extent / 2;
-    return {std::min(start, middle - length / 2), std::max(start + extent, middle + length / 2)};
+    return {middle - length / 2, middle + length / 2};
   }
   if (alignment == far_edge) {
-    return {std::min(start, start + extent - length), start + extent};
+    return {start + extent - length, start + extent};
   }
-  return {start, std::max(start + extent, start + length)};
+  return {start, start + length};
 }
 
 }  // namespace
