@@ -7,7 +7,6 @@
 #include "core/drawing.h"
 #include "core/ink.h"
 #include "core/scroll_geometry.h"
-#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {

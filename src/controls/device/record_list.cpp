@@ -5,7 +5,6 @@
 #include "controls/common/edit_window.h"
 #include "core/drawing.h"
 #include "core/ink.h"
-#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {

@@ -2,7 +2,6 @@
 
 #include "core/drawing.h"
 #include "core/ink.h"
-#include "core/shapes.h"
 #include "core/text_style.h"
 
 namespace Vok {
