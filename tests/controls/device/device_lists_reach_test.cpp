@@ -117,12 +117,14 @@ TEST_F(DeviceListsReachTest, RecordRowsOfAnySizeRenderAllThatTheyDrew) {
   struct Case {
     int width;
     int row_height;
+    int font = 14;
   };
-  const Case cases[] = {{460, 41}, {460, 0}, {460, 1}, {460, 3}, {460, 8},
-                        {460, 15}, {0, 41},  {1, 41},  {3, 41},  {8, 15}};
+  const Case cases[] = {{460, 41}, {460, 0}, {460, 1}, {460, 3}, {460, 8},      {460, 15},
+                        {0, 41},   {1, 41},  {3, 41},  {8, 15},  {460, 15, 30}, {460, 41, 1}};
   for (const Case& c : cases) {
     ReportProgress();
     auto* list = Make<CRecordList>({c.width, 130}, 1);
+    list->SetFontWidth(c.font);
     list->SetItemHeight(c.row_height);
     for (int row = 0; row < 3; ++row) {
       list->AddString(kTexts[row], 2 + row, 0, 10 + row);
@@ -142,7 +144,7 @@ TEST_F(DeviceListsReachTest, RecordRowsOfAnySizeRenderAllThatTheyDrew) {
         {"leaving", [&] { mouse.Move(kAway); }},
         {"selecting none", [&] { list->SetCurSel(-1); }},
     };
-    Run("rows " + SizeName({c.width, c.row_height}), steps);
+    Run("rows " + SizeName({c.width, c.row_height}) + ", font " + std::to_string(c.font), steps);
   }
   EXPECT_GT(audit.audited(), 0);
 }

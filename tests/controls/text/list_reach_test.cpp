@@ -82,13 +82,15 @@ TEST_F(ListReachTest, ListBoxRowsOfAnySizeRenderAllThatTheyDrew) {
   struct Case {
     int width;
     int row_height;
+    int font = 14;
   };
-  const Case cases[] = {{300, 32}, {300, 0}, {300, 1}, {300, 3}, {300, 8},
-                        {300, 15}, {0, 32},  {1, 32},  {3, 32},  {8, 15}};
+  const Case cases[] = {{300, 32}, {300, 0}, {300, 1}, {300, 3}, {300, 8},      {300, 15},
+                        {0, 32},   {1, 32},  {3, 32},  {8, 15},  {300, 15, 30}, {300, 32, 1}};
   for (const Case& c : cases) {
     for (const bool icons : {false, true}) {
       ReportProgress();
       auto* list = Make<VListBox>({c.width, 130});
+      list->SetFontWidth(c.font);
       list->SetItemHeight(c.row_height);
       if (icons) {
         list->SetImage(L"reach_row_icon.png", 2);
@@ -114,7 +116,9 @@ TEST_F(ListReachTest, ListBoxRowsOfAnySizeRenderAllThatTheyDrew) {
           {"leaving", [&] { mouse.Move(kAway); }},
           {"selecting none", [&] { list->SetCurSel(-1); }},
       };
-      Run("rows " + SizeName({c.width, c.row_height}) + (icons ? " with icons" : ""), steps);
+      Run("rows " + SizeName({c.width, c.row_height}) + ", font " + std::to_string(c.font) +
+              (icons ? " with icons" : ""),
+          steps);
     }
   }
   EXPECT_GT(audit.audited(), 0);
