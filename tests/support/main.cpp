@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -84,7 +85,15 @@ int RerunLeakSuspects() {
   return failed;
 }
 
+// Tests write the skin files they need, and some need a file to be missing. A run that was stopped
+// may have left its files behind.
+void EmptySkinFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(std::wstring(GetSkinPath().View())), ignored);
+}
+
 int RunTests() {
+  EmptySkinFolder();
   testing::UnitTest& tests = *testing::UnitTest::GetInstance();
   tests.listeners().Append(new Watchdog);
   AddVectoredExceptionHandler(TRUE, EndOnCrash);
