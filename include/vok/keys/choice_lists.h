@@ -5,6 +5,9 @@
 #include <vok/detail/item_list.h>
 
 namespace Vok {
+
+class Ink;
+
 namespace detail {
 
 /// A list in which the release of a click selects the item under the pointer.
@@ -43,12 +46,15 @@ class VOK_API ChoiceList : public VControlFont {
   };
   /// Called for the items in order.
   using PlaceChoice = std::function<Placement(const Choice& choice, int index)>;
-  using DrawChoice = std::function<void(Gdiplus::Graphics& g, const Choice& choice, bool marked)>;
+  /// Draws an item placed at `rect`, all of it through `ink`.
+  using DrawChoice =
+      std::function<void(Ink& ink, const Choice& choice, const CRect& rect, bool marked)>;
 
   /// Renders the items that `place` shows, each by `draw`, and gives every item its rectangle.
-  /// Items whose look did not change since the last rendering are kept. Drawing an item stays
-  /// within `overhang` pixels of its rectangle, and `settings` digests all else that it depends on.
-  void PaintChoices(HDC dc, const Digest& settings, int overhang, const PlaceChoice& place,
+  /// Items whose look did not change since the last rendering are kept. An item reaches wherever
+  /// `draw` draws it, and `settings` digests all else that its look depends on. `smooth` draws
+  /// every item with smoothed edges.
+  void PaintChoices(HDC dc, const Digest& settings, bool smooth, const PlaceChoice& place,
                     const DrawChoice& draw);
   /// Places the items in rows of `row_height`, each as wide as the control.
   PlaceChoice Rows(int row_height) const;

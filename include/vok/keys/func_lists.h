@@ -7,6 +7,8 @@
 
 namespace Vok {
 
+class Ink;
+
 struct FUNC_ITEM {
   CString text;
   CString description;  ///< Only a card has one.
@@ -56,14 +58,18 @@ class VOK_API FuncList {
   /// Draws what `redraw` asks for of the planned grid.
   void DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
                 const TextStyle& text);
+  /// Draws all of an entry of the grid, placed at `place`, through `ink`.
+  void DrawEntry(Ink& ink, const FUNC_ITEM& item, int index, const CRect& place, const Grid& grid,
+                 const TextStyle& caption) const;
   /// The look of an entry, other than its place.
   Digest Describe(int index, const FUNC_ITEM& item) const;
   /// Gives each entry the place that the planned rendering gives it, where it is then hit.
   void TakePlaces();
 
   ItemList<FUNC_ITEM> items_;
-  // The places of the entries in the rendering that is planned.
+  // The places of the entries in the rendering that is planned, and whether they are drawn at all.
   std::vector<CRect> places_;
+  std::vector<bool> shown_;
   /// Part of every picture's settings: new entries may take the addresses of the icons of the old.
   int clearings_ = 0;
 

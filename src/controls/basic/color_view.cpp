@@ -1,7 +1,7 @@
 #include <vok/basic/color_view.h>
 
 #include "core/drawing.h"
-#include "core/shapes.h"
+#include "core/ink.h"
 
 namespace Vok {
 namespace {
@@ -42,27 +42,29 @@ void ColorView::ClearAllItem() {
 }
 
 void ColorView::DrawControl(HDC& dc, CRect) {
-  // Half the outline lies outside the swatch, and the smoothing of its edge one pixel more.
-  constexpr int kOverhang = 2;
+  const auto draw = [](Ink& ink, const Swatch& swatch, bool lit) {
+    ink.RoundedInProportion(swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
+                            kOutlineWidth, true, swatch.color);
+  };
   const detail::Guard guard(swatches_.lock());
   auto& looks = NewItemLooks();
   swatches_.ForEach([&](const Swatch& swatch, int index) {
-    looks.push_back({Inset(swatch.rect, -kOverhang),
-                     detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
+    Ink ink;
+    draw(ink, swatch, swatches_.IsHot(index));
+    looks.push_back({ink.reach(), detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
   });
-  PaintItems(
-      dc, {}, looks, [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
-        Fill(g, face, kBack);
-        Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
-        g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-        swatches_.ForEach([&](const Swatch& swatch, int index) {
-          if (redraw.Draws(index)) {
-            const bool lit = swatches_.IsHot(index);
-            DrawRoundedInProportion(g, swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
-                                    kOutlineWidth, true, swatch.color);
-          }
-        });
-      });
+  PaintItems(dc, {}, looks,
+             [&](Gdiplus::Graphics& g, CRect face, const detail::ItemRedraw& redraw) {
+               Fill(g, face, kBack);
+               Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
+               g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+               Ink ink(g);
+               swatches_.ForEach([&](const Swatch& swatch, int index) {
+                 if (redraw.Draws(index)) {
+                   draw(ink, swatch, swatches_.IsHot(index));
+                 }
+               });
+             });
 }
 
 int ColorView::OnControlMouseMove(UINT, CPoint point) {
@@ -79,8 +81,13 @@ int ColorView::OnControlLButtonUp(UINT, CPoint) {
   if (!enabled_) {
     return 0;
   }
+  const int before = swatches_.selected();
   if (swatches_.SelectHovered()) {
     picked_ = ToColorRef(swatches_.Selected()->color);
+    // The picked swatch is lit already, as the hovered one; the one picked before no longer is.
+    if (swatches_.Has(before) && before != swatches_.selected()) {
+      Repaint();
+    }
     Notify(NOTIFY_CLICK);
   }
   return 1;

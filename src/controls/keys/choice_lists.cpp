@@ -2,6 +2,7 @@
 
 #include "controls/keys/key_colors.h"
 #include "controls/keys/tiles.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 #include "core/text_style.h"
 
@@ -12,6 +13,19 @@ using detail::Digest;
 
 constexpr Gdiplus::ARGB kUnmarkedText = 0xFF808788;
 constexpr int kNoValue = -1;
+
+/// The look of a value's tile.
+void DrawTile(Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border, Gdiplus::Color fill,
+              bool corner) {
+  constexpr float kCornerMark = 15;
+  const Gdiplus::SolidBrush brush(fill);
+  ink.FillRectangle(box, brush);
+  const Gdiplus::Pen pen(border);
+  ink.DrawRectangle(Gdiplus::RectF(box.X + 1, box.Y + 1, box.Width - 2, box.Height - 2), pen);
+  if (corner) {
+    tile::DrawCornerMark(ink, box, kCornerMark, border);
+  }
+}
 
 }  // namespace
 
@@ -74,21 +88,29 @@ void ChoiceList::NotifyChoice(CPoint) {
   Notify(NOTIFY_CLICK, items_.selected());
 }
 
-void ChoiceList::PaintChoices(HDC dc, const Digest& settings, int overhang,
-                              const PlaceChoice& place, const DrawChoice& draw) {
+void ChoiceList::PaintChoices(HDC dc, const Digest& settings, bool smooth, const PlaceChoice& place,
+                              const DrawChoice& draw) {
   const Guard guard(items_.lock());
   placed_.clear();
   auto& looks = NewItemLooks();
   items_.ForEach([&](const Choice& choice, int index) {
     const Placement& at = placed_.emplace_back(place(choice, index));
-    looks.push_back({at.shown ? Inset(at.rect, -overhang) : CRect(),
-                     Digest(at.rect, at.shown, items_.IsHot(index), choice.text)});
+    Ink ink;
+    if (at.shown) {
+      draw(ink, choice, at.rect, items_.IsHot(index));
+    }
+    looks.push_back({ink.reach(), Digest(at.rect, at.shown, items_.IsHot(index), choice.text)});
   });
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
+    if (smooth) {
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    }
+    Ink ink(g);
     items_.ForEach([&](Choice& choice, int index) {
-      choice.rect = placed_[index].rect;
-      if (redraw.Draws(index)) {
-        draw(g, choice, items_.IsHot(index));
+      const Placement& at = placed_[index];
+      choice.rect = at.rect;
+      if (at.shown && redraw.Draws(index)) {
+        draw(ink, choice, at.rect, items_.IsHot(index));
       }
     });
   });
@@ -117,14 +139,12 @@ void KeyTypeTab::DrawControl(HDC& dc, CRect) {
   const TextStyle unmarked = text.Color(kUnmarkedText);
   Digest settings;
   text.Describe(settings);
-  // The bar lies inside the row, and the text is clipped to it.
-  PaintChoices(dc, settings, 0, Rows(kRowHeight),
-               [&](Gdiplus::Graphics& g, const Choice& tab, bool marked) {
+  PaintChoices(dc, settings, true, Rows(kRowHeight),
+               [&](Ink& ink, const Choice& tab, const CRect& row, bool marked) {
                  if (marked) {
-                   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-                   tile::Draw(g, Inset(tab.rect, 1), tile::kBar, key_color::kFace);
+                   tile::Draw(ink, Inset(row, 1), tile::kBar, key_color::kFace);
                  }
-                 (marked ? text : unmarked).Draw(g, tab.text, tab.rect);
+                 ink.Text(marked ? text : unmarked, tab.text, row);
                });
 }
 
@@ -177,22 +197,14 @@ int KeyValueList::OnControlLButtonUp(UINT flags, CPoint point) {
 
 void KeyValueList::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width, float height,
                                 Gdiplus::Color border, Gdiplus::Color fill, bool corner) {
-  constexpr float kCornerMark = 15;
-  const Gdiplus::SolidBrush brush(fill);
-  g.FillRectangle(&brush, x, y, width, height);
-  const Gdiplus::Pen pen(border);
-  g.DrawRectangle(&pen, x + 1, y + 1, width - 2, height - 2);
-  if (corner) {
-    tile::DrawCornerMark(g, {x, y, width, height}, kCornerMark, border);
-  }
+  Ink ink(g);
+  DrawTile(ink, {x, y, width, height}, border, fill, corner);
 }
 
 void KeyValueList::DrawControl(HDC& dc, CRect) {
   constexpr int kSide = 60;
   constexpr int kGap = 5;
   constexpr int kTextMargin = 2;
-  // The smoothing of the text's edges, which is not clipped to its tile.
-  constexpr int kOverhang = 2;
   const TextStyle text =
       TextStyle(*this)
           .Size(font_size_ - 1)
@@ -203,7 +215,7 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
   const CRect face(CPoint(), GetRect().Size());
   tile::Flow flow({}, {kSide, kSide}, {kGap, kGap}, face.Width() - kSide - kGap);
   PaintChoices(
-      dc, settings, kOverhang,
+      dc, settings, false,
       [&](const Choice& choice, int) {
         const CRect rect = flow.Place();
         if (choice.text == L"Reset") {
@@ -211,12 +223,11 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
         }
         return Placement{rect, tile::Shows(rect, face)};
       },
-      [&](Gdiplus::Graphics& g, const Choice& choice, bool marked) {
-        CRect rect = choice.rect;
-        DrawRectange(g, rect.left, rect.top, kSide, kSide,
-                     marked ? key_color::kMarked : key_color::kOutline, key_color::kFace, marked);
-        rect.DeflateRect(kTextMargin, 0);
-        text.Draw(g, choice.text, rect);
+      [&](Ink& ink, const Choice& choice, const CRect& tile, bool marked) {
+        DrawTile(ink, ToRectF(RectAt(tile.left, tile.top, kSide, kSide)),
+                 marked ? key_color::kMarked : key_color::kOutline, key_color::kFace, marked);
+        ink.Text(text, choice.text,
+                 CRect(tile.left + kTextMargin, tile.top, tile.right - kTextMargin, tile.bottom));
       });
 }
 
@@ -243,14 +254,12 @@ void KeyLayerCtrl::DrawControl(HDC& dc, CRect) {
   const TextStyle unmarked = text.Color(kUnmarkedText);
   Digest settings;
   text.Describe(settings);
-  // The mark lies inside the row, and the text is clipped to it.
-  PaintChoices(dc, settings, 0, Rows(kRowHeight),
-               [&](Gdiplus::Graphics& g, const Choice& layer, bool marked) {
-                 const CRect& row = layer.rect;
-                 (marked ? text : unmarked)
-                     .Draw(g, layer.text, CRect(kIndent, row.top, row.right, row.bottom));
+  PaintChoices(dc, settings, false, Rows(kRowHeight),
+               [&](Ink& ink, const Choice& layer, const CRect& row, bool marked) {
+                 ink.Text(marked ? text : unmarked, layer.text,
+                          CRect(kIndent, row.top, row.right, row.bottom));
                  if (marked) {
-                   Fill(g, kMark + row.TopLeft(), text_color_);
+                   ink.Fill(kMark + row.TopLeft(), text_color_);
                  }
                });
 }

@@ -3,6 +3,7 @@
 
 #include "controls/keys/tiles.h"
 #include "core/cursor.h"
+#include "core/ink.h"
 #include "core/scroll_geometry.h"
 #include "core/text_style.h"
 
@@ -96,18 +97,21 @@ Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& 
                   grid.offset, grid.caption, Manager::GetDownColor().GetValue(),
                   Manager::GetHoverColor().GetValue(), Manager::GetNormalColor().GetValue());
   text.Describe(settings);
+  const TextStyle caption = text.Size(kCaptionSize).Centered();
   places_.clear();
+  shown_.clear();
   tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
     const CRect place = flow.Place();
     places_.push_back(place);
-    if (!tile::Shows(place, face)) {
+    shown_.push_back(tile::Shows(place, face));
+    if (!shown_.back()) {
       looks.emplace_back();
       return;
     }
-    const CRect reach = tile::WithOutline(place) | GridIconRect(item, place, grid.item) |
-                        (grid.caption + place.TopLeft());
-    looks.push_back({Inset(reach, -1), Describe(index, item).Add(place)});
+    Ink ink;
+    DrawEntry(ink, item, index, place, grid, caption);
+    looks.push_back({ink.reach(), Describe(index, item).Add(place)});
   });
   return settings;
 }
@@ -117,20 +121,25 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Gr
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   const TextStyle caption = text.Size(kCaptionSize).Centered();
   TakePlaces();
+  Ink ink(g);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
-    if (!redraw.Draws(index)) {
-      return;
+    if (shown_[index] && redraw.Draws(index)) {
+      DrawEntry(ink, item, index, item.rect, grid, caption);
     }
-    if (index == items_.selected()) {
-      tile::Draw(g, item.rect, Manager::GetDownColor(), Manager::GetNormalColor());
-    } else {
-      const Gdiplus::Color color =
-          index == items_.hover() ? Manager::GetHoverColor() : Manager::GetNormalColor();
-      tile::Draw(g, item.rect, color, color);
-    }
-    item.icon.DrawFrame(g, 0, GridIconRect(item, item.rect, grid.item).TopLeft());
-    caption.Draw(g, item.text, grid.caption + item.rect.TopLeft());
   });
+}
+
+void FuncList::DrawEntry(Ink& ink, const FUNC_ITEM& item, int index, const CRect& place,
+                         const Grid& grid, const TextStyle& caption) const {
+  if (index == items_.selected()) {
+    tile::Draw(ink, place, Manager::GetDownColor(), Manager::GetNormalColor());
+  } else {
+    const Gdiplus::Color color =
+        index == items_.hover() ? Manager::GetHoverColor() : Manager::GetNormalColor();
+    tile::Draw(ink, place, color, color);
+  }
+  ink.Frame(item.icon, 0, GridIconRect(item, place, grid.item).TopLeft());
+  ink.Text(caption, item.text, grid.caption + place.TopLeft());
 }
 
 }  // namespace detail
@@ -236,36 +245,39 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
   description.Describe(settings);
   const Guard guard(items_.lock());
   const RowLayout rows{items_.size(), kCardHeight, 0, size};
+  const auto draw = [&](Ink& ink, const FUNC_ITEM& card, int index, const CRect& place) {
+    if (items_.IsHot(index)) {
+      ink.Outline(Inset(place, 1), kCardInk);
+    }
+    const CPoint corner = place.TopLeft();
+    ink.Frame(card.icon, 0, corner + kCardIcon);
+    const size_t rank = std::min<size_t>(index, std::size(kCardTitleColors) - 1);
+    ink.Text(title.Color(kCardTitleColors[rank]), card.text, kCardTitle + corner);
+    const CPoint from = corner + kCardDescription;
+    ink.Text(description, card.description, CRect(from.x, from.y, place.right, place.bottom));
+  };
   places_.clear();
+  shown_.clear();
   auto& looks = NewItemLooks();
   items_.ForEach([&](const FUNC_ITEM& card, int index) {
     const CRect place = rows.RowRect(index);
     places_.push_back(place);
-    if (index >= rows.end()) {
+    shown_.push_back(index < rows.end());
+    if (!shown_.back()) {
       looks.emplace_back();
       return;
     }
-    const CPoint corner = place.TopLeft();
-    const CRect reach =
-        place | CRect(corner + kCardIcon, card.icon.frame_size()) | (kCardTitle + corner);
-    looks.push_back({Inset(reach, -1), Describe(index, card).Add(place)});
+    Ink ink;
+    draw(ink, card, index, place);
+    looks.push_back({ink.reach(), Describe(index, card).Add(place)});
   });
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     TakePlaces();
+    Ink ink(g);
     items_.ForEach([&](const FUNC_ITEM& card, int index) {
-      if (!redraw.Draws(index)) {
-        return;
+      if (shown_[index] && redraw.Draws(index)) {
+        draw(ink, card, index, card.rect);
       }
-      if (items_.IsHot(index)) {
-        Outline(g, Inset(card.rect, 1), kCardInk);
-      }
-      const CPoint corner = card.rect.TopLeft();
-      card.icon.DrawFrame(g, 0, corner + kCardIcon);
-      const size_t rank = std::min<size_t>(index, std::size(kCardTitleColors) - 1);
-      title.Color(kCardTitleColors[rank]).Draw(g, card.text, kCardTitle + corner);
-      const CPoint from = corner + kCardDescription;
-      description.Draw(g, card.description,
-                       CRect(from.x, from.y, card.rect.right, card.rect.bottom));
     });
   });
 }
