@@ -32,4 +32,30 @@ std::vector<std::string> ReachAudit::TakeStrays() {
   return std::exchange(strays_, {});
 }
 
+void ReachTest::ExpectFresh(const std::string& step) {
+  const Screenshot partial = window.Capture();
+  EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
+  for (const std::string& stray : audit.TakeStrays()) {
+    ADD_FAILURE() << step << ": " << stray;
+  }
+}
+
+void ReachTest::Run(const std::string& setup, std::span<const Step> steps) {
+  const auto repaint = [&] {
+    if (made_) {
+      made_->UpdateControl(1, 0);
+    }
+  };
+  repaint();
+  ExpectFresh(setup + ", first paint");
+  for (const Step& step : steps) {
+    ReportProgress();
+    step.act();
+    repaint();
+    ExpectFresh(setup + ", " + step.name);
+  }
+  mouse.Leave();
+  ExpectFresh(setup + ", after the pointer left");
+}
+
 }  // namespace Vok::test

@@ -14,18 +14,8 @@ namespace {
 constexpr UINT kId = 7;
 constexpr CPoint kCorner(20, 30);
 
-class ColorViewReachTest : public ControlTest {
+class ColorViewReachTest : public ReachTest {
  protected:
-  /// Compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  ReachAudit audit;
 };
 
 TEST_F(ColorViewReachTest, EveryChangeOfASwatchInAViewOfAnySizeRendersAllThatItDrew) {

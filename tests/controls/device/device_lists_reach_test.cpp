@@ -16,7 +16,6 @@
 namespace Vok::test {
 namespace {
 
-constexpr UINT kId = 7;
 constexpr CPoint kCorner(20, 30);
 constexpr CPoint kAway(620, 460);
 
@@ -30,10 +29,8 @@ std::string SizeName(CSize size) {
   return std::to_string(size.cx) + " x " + std::to_string(size.cy);
 }
 
-using Step = std::pair<const char*, std::function<void()>>;
-
 /// A list over a coloured area that covers a part of it, so that what lies beneath is not plain.
-class DeviceListsReachTest : public ControlTest {
+class DeviceListsReachTest : public ReachTest {
  protected:
   DeviceListsReachTest() {
     window.Add<CArea>(1, {0, 0, 200, 300})->SetTransparent(0, 0, RGB(40, 160, 90));
@@ -46,38 +43,8 @@ class DeviceListsReachTest : public ControlTest {
 
   template <class List, class... Arguments>
   List* Make(CSize size, Arguments... arguments) {
-    if (list_) {
-      window.manager().RemoveControl(list_);
-      PumpMessages();
-    }
-    auto* list = window.Add<List>(kId, CRect(kCorner, size), arguments...);
-    list_ = list;
-    return list;
+    return ReachTest::Make<List>(CRect(kCorner, size), arguments...);
   }
-
-  /// Paints, and compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    list_->UpdateControl(1, 0);  // Some setters leave the repaint to the host.
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  /// The steps, one after the other, each followed by a comparison.
-  void Run(const std::string& setup, std::span<const Step> steps) {
-    window.Paint();
-    for (const auto& [name, step] : steps) {
-      step();
-      ExpectFresh(setup + ", " + name);
-    }
-  }
-
-  ReachAudit audit;
-
- private:
-  VControl* list_ = nullptr;
 };
 
 TEST_F(DeviceListsReachTest, ProfileRowsInAnyListRenderAllThatTheyDrew) {

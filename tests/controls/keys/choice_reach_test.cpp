@@ -89,7 +89,7 @@ const Text kTexts[] = {
     {"lines in a large font", L"One\nTwo words\nThree more words", 40},
 };
 
-class ChoiceReachTest : public ControlTest, public testing::WithParamInterface<ChoiceKind> {
+class ChoiceReachTest : public ReachTest, public testing::WithParamInterface<ChoiceKind> {
  protected:
   ChoiceReachTest() { WriteSkinStrip(L"choice_big_icon.png", {90, 90}, {0xFF2060A0}); }
 
@@ -110,16 +110,6 @@ class ChoiceReachTest : public ControlTest, public testing::WithParamInterface<C
     return list;
   }
 
-  /// Compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  ReachAudit audit;
   detail::ChoiceList* list = nullptr;
 };
 

@@ -55,7 +55,7 @@ const Text kTexts[] = {
     {"lines", L"One\nTwo words\nThree more words"},
 };
 
-class FuncReachTest : public ControlTest {
+class FuncReachTest : public ReachTest {
  protected:
   FuncReachTest() {
     WriteSkinStrip(L"func_big_icon.png", {100, 100}, {0xFF2060A0});
@@ -72,15 +72,6 @@ class FuncReachTest : public ControlTest {
     list = made;
     funcs = made;
     return made;
-  }
-
-  /// Compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
   }
 
   /// Runs every change of look on each entry, and clears the list at the end. `inside(i)` is a
@@ -114,7 +105,6 @@ class FuncReachTest : public ControlTest {
     ExpectFresh(setup + ", cleared");
   }
 
-  ReachAudit audit;
   VControl* list = nullptr;
   detail::FuncList* funcs = nullptr;
 };

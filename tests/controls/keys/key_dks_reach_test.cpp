@@ -22,55 +22,18 @@ std::string Describe(CSize size) {
   return std::to_string(size.cx) + " x " + std::to_string(size.cy);
 }
 
-struct Step {
-  std::string name;
-  std::function<void()> act;
-};
-
 /// Puts one control at a time in a window, and checks every step it takes against a fresh render
 /// and against the reaches of what it draws.
-class DksReachTest : public ControlTest {
+class DksReachTest : public ReachTest {
  protected:
-  DksReachTest() : ControlTest(kPlain, {900, 420}) {}
+  DksReachTest() : ReachTest(kPlain, {900, 420}) {}
 
   static CPoint At(int x, int y) { return kCorner + CPoint(x, y); }
 
   template <class Control>
   Control* Make(CSize size) {
-    if (control_) {
-      window.manager().RemoveControl(control_);
-      PumpMessages();
-    }
-    auto* control = window.Add<Control>(kId, CRect(kCorner, size));
-    control_ = control;
-    return control;
+    return ReachTest::Make<Control>(CRect(kCorner, size));
   }
-
-  /// Compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  void Run(const std::string& setup, const std::vector<Step>& steps) {
-    control_->UpdateControl(1, 0);  // Building the editor's grid does not repaint it.
-    window.Paint();
-    ExpectFresh(setup + ", first paint");
-    for (const Step& step : steps) {
-      ReportProgress();
-      step.act();
-      control_->UpdateControl(1, 0);  // Some setters leave the repaint to the host.
-      ExpectFresh(setup + ", " + step.name);
-    }
-    mouse.Leave();
-    ExpectFresh(setup + ", after the pointer left");
-  }
-
-  ReachAudit audit;
-  VControl* control_ = nullptr;
 };
 
 TEST_F(DksReachTest, TheEditorRendersAllThatEachPieceDrewAtAnySize) {

@@ -21,18 +21,9 @@ std::string Describe(CSize size) {
   return std::to_string(size.cx) + " x " + std::to_string(size.cy);
 }
 
-class PickerReachTest : public ControlTest {
+class PickerReachTest : public ReachTest {
  protected:
-  PickerReachTest() : ControlTest(kPlain, {800, 480}) {}
-
-  /// Paints, and compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
+  PickerReachTest() : ReachTest(kPlain, {800, 480}) {}
 
   void Remove(VControl*& control) {
     if (control) {
@@ -50,8 +41,6 @@ class PickerReachTest : public ControlTest {
     }
     return kCorner + CPoint(std::min(content.x, size.cx - 1), std::min(content.y, size.cy - 1));
   }
-
-  ReachAudit audit;
 };
 
 // The full and the compact keyboard: which one, and where two of its cells lie.

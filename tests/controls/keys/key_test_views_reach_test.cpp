@@ -15,7 +15,7 @@ constexpr int kFirst = 4, kKeys = 3;
 constexpr int kPitch = 120;
 constexpr CRect kControl(20, 30, 440, 250);
 
-class KeyboardTestReachTest : public ControlTest {
+class KeyboardTestReachTest : public ReachTest {
  protected:
   KeyboardTestReachTest() {
     WriteSkinStrip(L"reach_small.png", {6, 6}, {0xFF2060A0});
@@ -56,16 +56,6 @@ class KeyboardTestReachTest : public ControlTest {
     PumpMessages();
   }
 
-  /// Paints, and compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  ReachAudit audit;
   VPanel* panel = nullptr;
   KeyboardTestCtrl* keyboard = nullptr;
 };

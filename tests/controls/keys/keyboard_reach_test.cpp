@@ -16,7 +16,7 @@ constexpr int kFirst = 4, kKeys = 3;
 constexpr int kEnter = 0x28;
 
 /// Three keys of one size in a row, far enough apart that none draws over another.
-class KeyboardReachTest : public ControlTest {
+class KeyboardReachTest : public ReachTest {
  protected:
   KeyboardReachTest() {
     WriteSkinStrip(L"reach_icon.png", {40, 40}, {0xFF2060A0});
@@ -51,16 +51,6 @@ class KeyboardReachTest : public ControlTest {
     return CPoint(80 + i * 110, 80) + CPoint(key.cx / 2, key.cy / 2);
   }
 
-  /// Paints, and compares what the partial render left with a fresh render of all.
-  void ExpectFresh(const std::string& step) {
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
-    for (const std::string& stray : audit.TakeStrays()) {
-      ADD_FAILURE() << step << ": " << stray;
-    }
-  }
-
-  ReachAudit audit;
   KeyboardCtrl* keyboard = nullptr;
 };
 
