@@ -36,6 +36,11 @@ CRect BoundOfSpan(float left, float top, float right, float bottom, float spread
           Ceil(std::max(left, right) + grow), Ceil(std::max(top, bottom) + grow)};
 }
 
+/// The bound of a box drawn with smoothed edges, in floating point.
+CRect BoundOf(const Gdiplus::RectF& box, float spread = 0) {
+  return BoundOfSpan(box.X, box.Y, box.X + box.Width, box.Y + box.Height, spread);
+}
+
 template <class Point>
 CRect BoundOfPoints(std::span<const Point> points, float spread) {
   if (points.empty()) {
@@ -110,13 +115,8 @@ std::pair<float, float> Aligned(float start, float extent, float length, UINT al
   return {start, start + length};
 }
 
-}  // namespace
-
-CRect Ink::BoundOf(const Gdiplus::RectF& box, float spread) {
-  return BoundOfSpan(box.X, box.Y, box.X + box.Width, box.Y + box.Height, spread);
-}
-
-CRect Ink::TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box) {
+/// Where a text drawn in `box` may touch.
+CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box) {
   if (text.IsEmpty()) {
     return {};
   }
@@ -130,6 +130,19 @@ CRect Ink::TextBound(const TextStyle& style, const CString& text, const Gdiplus:
       Aligned(box.Y, box.Height, size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
   return BoundOfSpan(left, top, right, bottom, 0);
 }
+
+/// Where a text drawn with GDI in `box` may touch.
+CRect GdiTextBound(const CRect& box, const CString& text, UINT format) {
+  if (text.IsEmpty()) {
+    return {};
+  }
+  // GDI cuts the text off at its box, unless it is told not to; then nothing smaller than the
+  // picture holds it.
+  constexpr int kFar = 1 << 28;
+  return format & DT_NOCLIP ? CRect(-kFar, -kFar, kFar, kFar) : box;
+}
+
+}  // namespace
 
 void Ink::Fill(const CRect& rect, Color color) {
   Touch(BoundOf(ToRectF(rect)));
@@ -255,13 +268,6 @@ void Ink::Line(const Gdiplus::Pen& pen, Gdiplus::Point from, Gdiplus::Point to) 
   }
 }
 
-void Ink::FillEllipse(const Gdiplus::RectF& box, const Gdiplus::Brush& brush) {
-  Touch(BoundOf(box));
-  if (g_) {
-    g_->FillEllipse(&brush, box);
-  }
-}
-
 void Ink::Text(const TextStyle& style, const CString& text, const CRect& box) {
   Text(style, text, ToRectF(box));
 }
@@ -339,16 +345,6 @@ void Ink::GdiText(const CRect& box, const CString& text, COLORREF color, HFONT f
     VRender::DrawTextW(dc, place, text, color, font, format);
     g_->ReleaseHDC(dc);
   }
-}
-
-CRect Ink::GdiTextBound(const CRect& box, const CString& text, UINT format) {
-  if (text.IsEmpty()) {
-    return {};
-  }
-  // GDI cuts the text off at its box, unless it is told not to; then nothing smaller than the
-  // picture holds it.
-  constexpr int kFar = 1 << 28;
-  return format & DT_NOCLIP ? CRect(-kFar, -kFar, kFar, kFar) : box;
 }
 
 }  // namespace Vok

@@ -32,7 +32,6 @@ class Ink {
   Ink(const Ink&) = delete;
   Ink& operator=(const Ink&) = delete;
 
-  bool measuring() const { return g_ == nullptr; }
   /// Holds every pixel that the calls so far touch.
   const CRect& reach() const { return reach_; }
 
@@ -61,7 +60,6 @@ class Ink {
   void OutlinePolygon(std::span<const Gdiplus::Point> corners, const Gdiplus::Pen& pen);
   void Line(const Gdiplus::Pen& pen, Gdiplus::PointF from, Gdiplus::PointF to);
   void Line(const Gdiplus::Pen& pen, Gdiplus::Point from, Gdiplus::Point to);
-  void FillEllipse(const Gdiplus::RectF& box, const Gdiplus::Brush& brush);
 
   // Text and images.
   void Text(const TextStyle& style, const CString& text, const CRect& box);
@@ -74,23 +72,6 @@ class Ink {
   void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
   /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath.
   void GdiText(const CRect& box, const CString& text, COLORREF color, HFONT font, UINT format);
-
-  /// Drawing that none of the calls above does. `bound` must hold every pixel that `draw` touches;
-  /// take it from the geometry that `draw` uses.
-  template <class Draw>
-  void Custom(const CRect& bound, Draw&& draw) {
-    Touch(bound);
-    if (g_) {
-      draw(*g_);
-    }
-  }
-
-  /// The bound of a box drawn with smoothed edges, in floating point.
-  static CRect BoundOf(const Gdiplus::RectF& box, float spread = 0);
-  /// Where a text drawn in `box` may touch.
-  static CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::RectF& box);
-  /// Where a text drawn with GDI in `box` may touch.
-  static CRect GdiTextBound(const CRect& box, const CString& text, UINT format);
 
  private:
   void Touch(const CRect& bound) { reach_ |= bound; }

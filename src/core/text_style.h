@@ -48,7 +48,6 @@ class TextStyle {
   CSize Measure(const CString& text) const;
   CSize Measure(const CString& text, int wrap_width) const;
 
-  int size() const { return size_; }
   UINT horizontal() const { return horizontal_; }
   UINT vertical() const { return vertical_; }
   Gdiplus::TextRenderingHint hint() const { return hint_; }

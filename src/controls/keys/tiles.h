@@ -7,7 +7,6 @@
 #include "core/control_window.h"
 #include "core/drawing.h"
 #include "core/ink.h"
-#include "core/shapes.h"
 #include "platform/arithmetic.h"
 
 namespace Vok::tile {
@@ -58,22 +57,10 @@ inline void DrawCornerMark(Ink& ink, const Gdiplus::RectF& rect, float size, Gdi
   ink.FillPolygon(corners, brush);
 }
 
-inline void DrawCornerMark(Gdiplus::Graphics& g, const Gdiplus::RectF& rect, float size,
-                           Gdiplus::Color color) {
-  Ink ink(g);
-  DrawCornerMark(ink, rect, size, color);
-}
-
 /// A rounded tile with a one-pixel outline.
 inline void Draw(Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
   constexpr float kRadius = 6;
   ink.Rounded(rect, kRadius, border, 1, fill);
-}
-
-inline void Draw(Gdiplus::Graphics& g, const CRect& rect, Gdiplus::Color border,
-                 Gdiplus::Color fill) {
-  Ink ink(g);
-  Draw(ink, rect, border, fill);
 }
 
 /// A tile together with its outline, which is drawn on its right and bottom edges.
