@@ -134,6 +134,10 @@ void VControl::AuditReaches(CSize size, std::span<const detail::ItemLook> looks,
     draw(ground, detail::ItemRedraw::Only(looks.size(), looks.size()));
     const std::vector<std::uint32_t> none(scratch.Pixels().begin(), scratch.Pixels().end());
     for (size_t index = 0; index < looks.size(); ++index) {
+      // An item without a reach is never drawn, whatever its drawing would touch.
+      if (looks[index].reach.IsRectEmpty()) {
+        continue;
+      }
       draw(ground, detail::ItemRedraw::Only(looks.size(), index));
       const CRect reach = looks[index].reach & face;
       const std::span<const std::uint32_t> alone = scratch.Pixels();

@@ -123,9 +123,9 @@ class VOK_API ItemPicture {
   };
   using ReachAudit = std::function<void(const Stray&)>;
   /// While an audit is set, every rendering of a picture of items is followed by a rendering of
-  /// each of its items alone over empty pictures, and every pixel that differs from a rendering of
-  /// no item at all must lie in that item's reach. `audit` hears of every item so drawn. For tests;
-  /// an empty function ends the audit.
+  /// each of its items that has a reach alone over empty pictures, and every pixel that differs
+  /// from a rendering of no item at all must lie in that item's reach. `audit` hears of every item
+  /// so drawn. For tests; an empty function ends the audit.
   static void AuditReaches(ReachAudit audit);
   static const ReachAudit& reach_audit();
 

@@ -67,9 +67,8 @@ class VOK_API FuncList {
   void TakePlaces();
 
   ItemList<FUNC_ITEM> items_;
-  // The places of the entries in the rendering that is planned, and whether they are drawn at all.
+  // The places of the entries in the rendering that is planned.
   std::vector<CRect> places_;
-  std::vector<bool> shown_;
   /// Part of every picture's settings: new entries may take the addresses of the icons of the old.
   int clearings_ = 0;
 

@@ -109,7 +109,7 @@ void ChoiceList::PaintChoices(HDC dc, const Digest& settings, bool smooth, const
     items_.ForEach([&](Choice& choice, int index) {
       const Placement& at = placed_[index];
       choice.rect = at.rect;
-      if (at.shown && redraw.Draws(index)) {
+      if (redraw.Draws(index)) {
         draw(ink, choice, at.rect, items_.IsHot(index));
       }
     });

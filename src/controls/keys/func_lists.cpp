@@ -99,13 +99,11 @@ Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& 
   text.Describe(settings);
   const TextStyle caption = text.Size(kCaptionSize).Centered();
   places_.clear();
-  shown_.clear();
   tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
     const CRect place = flow.Place();
     places_.push_back(place);
-    shown_.push_back(tile::Shows(place, face));
-    if (!shown_.back()) {
+    if (!tile::Shows(place, face)) {
       looks.emplace_back();
       return;
     }
@@ -123,7 +121,7 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Gr
   TakePlaces();
   Ink ink(g);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
-    if (shown_[index] && redraw.Draws(index)) {
+    if (redraw.Draws(index)) {
       DrawEntry(ink, item, index, item.rect, grid, caption);
     }
   });
@@ -257,13 +255,11 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
     ink.Text(description, card.description, CRect(from.x, from.y, place.right, place.bottom));
   };
   places_.clear();
-  shown_.clear();
   auto& looks = NewItemLooks();
   items_.ForEach([&](const FUNC_ITEM& card, int index) {
     const CRect place = rows.RowRect(index);
     places_.push_back(place);
-    shown_.push_back(index < rows.end());
-    if (!shown_.back()) {
+    if (index >= rows.end()) {
       looks.emplace_back();
       return;
     }
@@ -275,7 +271,7 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
     TakePlaces();
     Ink ink(g);
     items_.ForEach([&](const FUNC_ITEM& card, int index) {
-      if (shown_[index] && redraw.Draws(index)) {
+      if (redraw.Draws(index)) {
         draw(ink, card, index, card.rect);
       }
     });
