@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class TextStyle;
+}
 
 /// Whether a balloon hides by itself. Every value but AIRBLADDER_TYPE_STICKY does, after 5 seconds.
 enum AIRBLADDER_TYPE : int {
@@ -55,7 +57,7 @@ class VOK_API VAirBladder : public detail::SelfPaintedWindow {
   void AutoFit();
 
  private:
-  TextStyle Style() const;
+  detail::TextStyle Style() const;
   void DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) const;
 
   CString text_;

@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class TextStyle;
+}
 struct ImgResInfo;
 
 namespace detail {
@@ -89,7 +91,7 @@ class VOK_API VControlFont : public VControl {
   int image_count_ = 4;
 
  private:
-  friend class TextStyle;
+  friend class detail::TextStyle;
 
   int TakeImage(const ImgResInfo* record, int frames);
   int RepaintIf(int changed);

@@ -15,7 +15,9 @@
 
 namespace Vok {
 
+namespace detail {
 class TextStyle;
+}
 class VRichEdit;
 
 namespace detail {
@@ -283,7 +285,7 @@ class VOK_API PaintManager : public VTimer, public CIDropTarget {
   void DrawControl(HDC& dc, CRect paint);
 
  private:
-  friend class TextStyle;
+  friend class detail::TextStyle;
   friend class VControl;
   friend class detail::ControlTree;
   using MouseHandler = int (VControl::*)(UINT, CPoint);

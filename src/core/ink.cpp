@@ -10,7 +10,7 @@
 #include "core/rounded_rect.h"
 #include "core/shapes.h"
 
-namespace Vok {
+namespace Vok::detail {
 namespace {
 
 // A pixel is coloured where a shape covers any part of it. Whether GDI+ centres its pixels on whole
@@ -347,4 +347,4 @@ void Ink::GdiText(const CRect& box, const CString& text, COLORREF color, HFONT f
   }
 }
 
-}  // namespace Vok
+}  // namespace Vok::detail

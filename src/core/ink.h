@@ -8,7 +8,7 @@
 #include "core/drawing.h"
 #include "core/text_style.h"
 
-namespace Vok {
+namespace Vok::detail {
 
 /// Where an item draws. A painting ink draws on a Graphics; a measuring ink draws nothing and only
 /// grows a rectangle that holds every pixel the same calls would touch. An item whose look is drawn
@@ -80,4 +80,4 @@ class Ink {
   CRect reach_;
 };
 
-}  // namespace Vok
+}  // namespace Vok::detail

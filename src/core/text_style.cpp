@@ -8,7 +8,7 @@
 #include "core/caches.h"
 #include "core/drawing.h"
 
-namespace Vok {
+namespace Vok::detail {
 namespace {
 
 const Gdiplus::FontFamily* FamilyOf(const VControl& control) {
@@ -138,4 +138,4 @@ const Gdiplus::Brush& TextStyle::brush() const {
   return *brush_;
 }
 
-}  // namespace Vok
+}  // namespace Vok::detail

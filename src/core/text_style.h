@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Vok {
+namespace Vok::detail {
 
 /// Everything it takes to draw a text: font, colour, alignment and rendering hint. A style starts
 /// as one unwrapped line at the top left, and each modifier returns a changed copy:
@@ -74,4 +74,4 @@ class TextStyle {
   mutable std::shared_ptr<Gdiplus::SolidBrush> brush_;
 };
 
-}  // namespace Vok
+}  // namespace Vok::detail

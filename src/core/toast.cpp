@@ -90,7 +90,7 @@ void Toast::Draw(HDC dc, const CRect& paint) const {
   Gdiplus::Graphics g(dc);
   Fill(g, rect_, faded(kBorderRgb));
   Fill(g, Inset(rect_, 2), faded(kFillRgb));
-  TextStyle(manager_.FindTempFont(nullptr), kFontSize, faded(kTextRgb))
+  detail::TextStyle(manager_.FindTempFont(nullptr), kFontSize, faded(kTextRgb))
       .Centered()
       .Flags(0)
       .Draw(g, text_,

@@ -101,8 +101,8 @@ int VAirBladder::OnPaint() {
   return 1;
 }
 
-TextStyle VAirBladder::Style() const {
-  return TextStyle(font_ ? font_->family() : nullptr, kFontSize, kTextColor);
+detail::TextStyle VAirBladder::Style() const {
+  return detail::TextStyle(font_ ? font_->family() : nullptr, kFontSize, kTextColor);
 }
 
 void VAirBladder::DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) const {
@@ -110,7 +110,7 @@ void VAirBladder::DrawMessage(Gdiplus::Graphics& graphics, const CRect& client) 
     return;
   }
   using Gdiplus::REAL;
-  const TextStyle style = Style();
+  const detail::TextStyle style = Style();
   const int height = line_count_ * style.Measure(text_).cy;
   const Gdiplus::RectF layout(
       kTextMargin,

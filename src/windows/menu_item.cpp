@@ -93,7 +93,7 @@ void MenuItem::DrawControl(HDC& dc, CRect) {
                  }
                  cell.left += text_indent_;
                  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-                 TextStyle(*this)
+                 detail::TextStyle(*this)
                      .Hint(Gdiplus::TextRenderingHintAntiAlias)
                      .Align(DT_LEFT, vertical_alignment_)
                      .Draw(g, title_, cell);

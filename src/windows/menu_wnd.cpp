@@ -82,7 +82,7 @@ MenuItem* MenuWnd::AppendTextItem(const CString& text, UINT id) {
   MenuItem* item = AppendItem(text, id);
   item->SetFont(face_, font_size_, font_style_);
   manager_.LoadFontsFolder();  // Items usually come before the window that would load it.
-  width_ = std::max<int>(width_, TextStyle(*item).Measure(text).cx + indent_ + kTextSlack);
+  width_ = std::max<int>(width_, detail::TextStyle(*item).Measure(text).cx + indent_ + kTextSlack);
   return item;
 }
 

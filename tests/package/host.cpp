@@ -7,6 +7,14 @@
 
 using namespace Vok;
 
+// The host's own names, which none of the library's may make ambiguous.
+struct Ink {
+  int drops = 3;
+};
+struct TextStyle {
+  int size = 12;
+};
+
 namespace {
 
 int failures = 0;
@@ -135,6 +143,7 @@ void UseTheRest() {
   Manager::m_fontwidth = 18;
   Check(Manager::GetFontWidth() == 18, "Manager");
   Check(CString::Formatted(L"%s%d", L"K", 1) == L"K1", "CString");
+  Check(Ink().drops == 3 && TextStyle().size == 12, "the host's own names");
 }
 
 }  // namespace

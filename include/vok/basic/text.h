@@ -39,8 +39,8 @@ class VOK_API VText : public VControlFont {
 
  private:
   int FindMark() const;
-  void DrawPlain(Gdiplus::Graphics& g, const TextStyle& style, const CRect& layout) const;
-  void DrawMarked(Gdiplus::Graphics& g, const TextStyle& style, const CRect& layout,
+  void DrawPlain(Gdiplus::Graphics& g, const detail::TextStyle& style, const CRect& layout) const;
+  void DrawMarked(Gdiplus::Graphics& g, const detail::TextStyle& style, const CRect& layout,
                   int mark) const;
 
   int shadow_ = 0;

@@ -66,7 +66,7 @@ class VOK_API ComboBase : public ButtonBase {
 
   bool IsDroppedDown() const;
   /// The control's style, grey in the disabled column.
-  TextStyle FaceStyle(int column) const;
+  detail::TextStyle FaceStyle(int column) const;
 
   ItemList<ComboItem> items_;
   CRect text_rect_;

@@ -11,7 +11,9 @@
 
 namespace Vok {
 class CEditWindow;
+namespace detail {
 class Ink;
+}
 }  // namespace Vok
 
 namespace Vok::detail {
@@ -81,16 +83,17 @@ class VOK_API RowPanel : public ScrollingPanel {
   virtual int SelectedRow() const = 0;
   virtual int ExchangeHoverRow(int row) = 0;
   virtual const Lock& RowLock() const = 0;
-  /// Adds to the digest all that decides how the rows look and that belongs to no row: images,
-  /// colours, modes. The text style, the row shape and the scroll offset are in already.
+  /// With the rows locked. Adds to the digest all that decides how the rows look and that belongs
+  /// to no row: images, colours, modes. The text style, the row shape and the scroll offset are in
+  /// already.
   virtual void DescribeRows(Digest&) const {}
-  /// With the rows locked, as for PaintRow.
   /// With the rows locked: a digest of all that decides the row's look, its hover, selection and
   /// editing included.
   virtual Digest LookOfRow(int row) const = 0;
   /// With the rows locked. Draws the row with `ink`, which paints or only measures, so that the
   /// row reaches exactly where it draws.
-  virtual void InkRow(Ink& ink, const TextStyle& text, int row, const CRect& rect) const = 0;
+  virtual void InkRow(detail::Ink& ink, const detail::TextStyle& text, int row,
+                      const CRect& rect) const = 0;
   /// Records the row's place. `band` is how far the first row in view is scrolled out of it.
   virtual void PlaceRow(int row, const CRect& rect, int band) = 0;
   virtual CString ReadRow(int row) const = 0;
@@ -125,7 +128,7 @@ class RowList : public RowPanel {
   /// `ink`, and nothing else may depend on the kind of ink. `rect` is in control coordinates,
   /// without the gap; `text` is the control's style, anti-aliased, at the left and centred
   /// vertically.
-  virtual void DrawRow(Ink& ink, const TextStyle& text, const Item& item, int row,
+  virtual void DrawRow(detail::Ink& ink, const detail::TextStyle& text, const Item& item, int row,
                        const CRect& rect) const = 0;
   /// A digest of what DrawRow draws that does not show in whether the row is hovered, selected or
   /// edited. Called as DrawRow is.
@@ -225,7 +228,8 @@ class RowList : public RowPanel {
     return look;
   }
 
-  void InkRow(Ink& ink, const TextStyle& text, int row, const CRect& rect) const final {
+  void InkRow(detail::Ink& ink, const detail::TextStyle& text, int row,
+              const CRect& rect) const final {
     if (const Item* item = items_.At(row)) {
       DrawRow(ink, text, *item, row, rect);
     }

@@ -10,7 +10,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 /// A device's picture and name that work as a button. It starts unavailable: with a grey name, and
 /// deaf to the mouse. Released outside, it keeps its pressed look until the next release inside.
@@ -99,7 +101,7 @@ class VOK_API CDeviceList : public detail::ScrollingPanel {
   };
 
   /// Draws a card, or measures where drawing it reaches, with the devices locked.
-  void DrawCard(Ink& ink, const DeviceItem& device, const CRect& card, bool highlighted);
+  void DrawCard(detail::Ink& ink, const DeviceItem& device, const CRect& card, bool highlighted);
 
   detail::ItemList<DeviceItem> devices_;
   std::vector<CRect> cards_;  // Where the next paint puts each card.

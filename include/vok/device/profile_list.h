@@ -54,7 +54,7 @@ class VOK_API ProfileList : public detail::RowList<ProfileItem> {
   int OnControlLButtonUp(UINT flags, CPoint point) override;
 
  private:
-  void DrawRow(Ink& ink, const TextStyle& text, const ProfileItem& item, int row,
+  void DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ProfileItem& item, int row,
                const CRect& rect) const override;
   detail::Digest RowLook(const ProfileItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;

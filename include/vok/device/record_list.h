@@ -59,7 +59,7 @@ class VOK_API CRecordList : public detail::RowList<RecordItem> {
   int OnControlScroll(int bar, UINT down, CPoint point) override;
 
  private:
-  void DrawRow(Ink& ink, const TextStyle& text, const RecordItem& item, int row,
+  void DrawRow(detail::Ink& ink, const detail::TextStyle& text, const RecordItem& item, int row,
                const CRect& rect) const override;
   detail::Digest RowLook(const RecordItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;

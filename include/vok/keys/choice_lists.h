@@ -6,7 +6,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 namespace detail {
 
@@ -48,7 +50,7 @@ class VOK_API ChoiceList : public VControlFont {
   using PlaceChoice = std::function<Placement(const Choice& choice, int index)>;
   /// Draws an item placed at `rect`, all of it through `ink`.
   using DrawChoice =
-      std::function<void(Ink& ink, const Choice& choice, const CRect& rect, bool marked)>;
+      std::function<void(detail::Ink& ink, const Choice& choice, const CRect& rect, bool marked)>;
 
   /// Renders the items that `place` shows, each by `draw`, and gives every item its rectangle.
   /// Items whose look did not change since the last rendering are kept. An item reaches wherever

@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 struct FUNC_ITEM {
   CString text;
@@ -53,14 +55,14 @@ class VOK_API FuncList {
   };
   /// Lays the grid out for a rendering of `face` and describes its entries in `looks`, and returns
   /// the digest of all else that the rendering shows. Hold the lock of items_ until it is drawn.
-  Digest PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text,
+  Digest PlanGrid(const CRect& face, const Grid& grid, const detail::TextStyle& text,
                   std::vector<ItemLook>& looks);
   /// Draws what `redraw` asks for of the planned grid.
   void DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
-                const TextStyle& text);
+                const detail::TextStyle& text);
   /// Draws all of an entry of the grid, placed at `place`, through `ink`.
-  void DrawEntry(Ink& ink, const FUNC_ITEM& item, int index, const CRect& place, const Grid& grid,
-                 const TextStyle& caption) const;
+  void DrawEntry(detail::Ink& ink, const FUNC_ITEM& item, int index, const CRect& place,
+                 const Grid& grid, const detail::TextStyle& caption) const;
   /// The look of an entry, other than its place.
   Digest Describe(int index, const FUNC_ITEM& item) const;
   /// Gives each entry the place that the planned rendering gives it, where it is then hit.

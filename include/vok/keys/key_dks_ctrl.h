@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 /// The actions of one row, in ten bits that are OR-ed together:
 ///
@@ -85,7 +87,7 @@ class VOK_API KeyDKSCtrl : public VControlFont {
   void FinishSpan(CPoint point);
   /// Whether the item shows that it is hovered, or, for a key slot, current.
   bool IsLit(const DKS_ITEM& item, int index) const;
-  void DrawDKSPoint(Ink& ink, int first_cell) const;
+  void DrawDKSPoint(detail::Ink& ink, int first_cell) const;
 
   detail::ItemList<DKS_ITEM> items_;  // The selected one is the current one.
   std::optional<SpanDrag> span_;

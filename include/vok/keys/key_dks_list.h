@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 /// A row of a KeyDKSList.
 struct DKS_LIST_ITEM {
@@ -57,7 +59,7 @@ class VOK_API BindingList : public ScrollingPanel {
   };
   /// Draws the entry at `rect`, which is how far it reaches with a measuring ink.
   using DrawEntry =
-      std::function<void(Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect)>;
+      std::function<void(detail::Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect)>;
 
   using ScrollingPanel::ScrollingPanel;
 

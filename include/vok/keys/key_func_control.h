@@ -7,7 +7,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 /// A cell of a full-keyboard picker.
 struct KEYFUNC_ITEM {
@@ -54,8 +56,8 @@ class VOK_API KeyboardPicker : public KeyPicker {
  private:
   bool IsHot(int index) const { return index == checked_ || index == cells_.hover(); }
   /// Draws the cell, or, with an ink that measures, finds where drawing it reaches.
-  void DrawCell(Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
-                const TextStyle& legend) const;
+  void DrawCell(detail::Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
+                const detail::TextStyle& legend) const;
 
   const PickerGeometry& geometry_;
   ItemList<KEYFUNC_ITEM> cells_;  // The selected one is the one that was last pressed.

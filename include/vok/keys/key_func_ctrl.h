@@ -5,7 +5,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 /// A key of the grouped picker.
 struct KEYFUNC_CELL {
@@ -62,9 +64,10 @@ class VOK_API KeyFuncCtrl : public detail::KeyPicker {
   bool IsHot(const KEYFUNC_CELL& cell) const;
   // These draw at the place given, or, with an ink that measures, find where drawing there
   // reaches.
-  void DrawHeader(Ink& ink, const ITEM_INFO& group, const CRect& header,
-                  const TextStyle& text) const;
-  void DrawCell(Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect, const TextStyle& text) const;
+  void DrawHeader(detail::Ink& ink, const ITEM_INFO& group, const CRect& header,
+                  const detail::TextStyle& text) const;
+  void DrawCell(detail::Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect,
+                const detail::TextStyle& text) const;
   /// Whether the cell lies under a point of the window, in a group that is open.
   bool IsShownAt(const KEYFUNC_CELL& cell, CPoint point) const;
   int CellAt(CPoint point) const;

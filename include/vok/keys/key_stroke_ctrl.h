@@ -72,7 +72,7 @@ class VOK_API KeyStrokeCtrl : public VControlFont {
   int ValueAt(CPoint point) const;
   void ReportChange();
   void DrawTrack(Gdiplus::Graphics& g);
-  void DrawHandles(Gdiplus::Graphics& g, const TextStyle& text);
+  void DrawHandles(Gdiplus::Graphics& g, const detail::TextStyle& text);
 
   detail::KeyTravel travel_;
   int switch_type_ = 0;

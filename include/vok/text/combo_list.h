@@ -44,11 +44,11 @@ class VOK_API CComboBoxList : public detail::RowList<ComboItem> {
   int OnControlScroll(int bar, UINT down, CPoint point) override;
 
  private:
-  void DrawRow(Ink& ink, const TextStyle& text, const ComboItem& item, int row,
+  void DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ComboItem& item, int row,
                const CRect& rect) const override;
   detail::Digest RowLook(const ComboItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;
-  TextStyle TextOf(const TextStyle& text) const;
+  detail::TextStyle TextOf(const detail::TextStyle& text) const;
   CRect TextLayout(const CRect& row) const;
   void HoverAt(CPoint point);
 };

@@ -78,7 +78,7 @@ class VOK_API VListBox : public detail::RowList<ListBoxItem> {
   int OnControlRButtonUp(UINT flags, CPoint point) override;
 
  private:
-  void DrawRow(Ink& ink, const TextStyle& text, const ListBoxItem& item, int row,
+  void DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ListBoxItem& item, int row,
                const CRect& rect) const override;
   detail::Digest RowLook(const ListBoxItem& item, int row) const override;
   void DescribeRows(detail::Digest& settings) const override;

@@ -8,7 +8,9 @@
 
 namespace Vok {
 
+namespace detail {
 class Ink;
+}
 
 struct ListBoxExItem {
   CString text;
@@ -61,8 +63,8 @@ class VOK_API VListBoxEx : public detail::ScrollingPanel {
   Grid Layout(int count) const;
   bool TrackHover(CPoint point);
   /// Draws a cell, or measures where drawing it reaches, with the items locked.
-  void DrawCell(Ink& ink, const TextStyle& text, const TextStyle& lit_text, int index,
-                const CRect& cell) const;
+  void DrawCell(detail::Ink& ink, const detail::TextStyle& text, const detail::TextStyle& lit_text,
+                int index, const CRect& cell) const;
 
   detail::ItemList<ListBoxExItem> items_;
   std::atomic<int> painted_count_ = 0;  // A cell can be hit once it has been through a paint.

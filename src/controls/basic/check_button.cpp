@@ -17,7 +17,7 @@ void CCheckButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   Gdiplus::RectF layout =
       ToRectF({cell.left + image_.frame_width() + kGap, 0, cell.right, image_.height()});
   layout.Y = static_cast<float>(cell.Height() - image_.height()) / 2;
-  TextStyle(*this)
+  detail::TextStyle(*this)
       .Align(DT_LEFT, DT_VCENTER)
       .Color(IsDisabledColumn(column) ? kDisabledTitle : text_color_)
       .Draw(g, title_, layout);
@@ -44,7 +44,10 @@ void TextCheckButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   const Gdiplus::Color colors[] = {text_color_, hover_color_, down_color_, disabled_color_,
                                    down_color_, hover_color_, text_color_, disabled_color_};
   const int sink = column == detail::kDown ? 1 : 0;
-  TextStyle(*this).Centered().Color(colors[column]).Draw(g, title_, Moved(cell, sink, sink));
+  detail::TextStyle(*this)
+      .Centered()
+      .Color(colors[column])
+      .Draw(g, title_, Moved(cell, sink, sink));
 }
 
 }  // namespace Vok

@@ -42,14 +42,14 @@ void ColorView::ClearAllItem() {
 }
 
 void ColorView::DrawControl(HDC& dc, CRect) {
-  const auto draw = [](Ink& ink, const Swatch& swatch, bool lit) {
+  const auto draw = [](detail::Ink& ink, const Swatch& swatch, bool lit) {
     ink.RoundedInProportion(swatch.rect, kRadiusDivisor, lit ? kHighlight : swatch.color,
                             kOutlineWidth, true, swatch.color);
   };
   const detail::Guard guard(swatches_.lock());
   auto& looks = NewItemLooks();
   swatches_.ForEach([&](const Swatch& swatch, int index) {
-    Ink ink;
+    detail::Ink ink;
     draw(ink, swatch, swatches_.IsHot(index));
     looks.push_back({ink.reach(), detail::Digest(swatch.color.GetValue(), swatches_.IsHot(index))});
   });
@@ -58,7 +58,7 @@ void ColorView::DrawControl(HDC& dc, CRect) {
                Fill(g, face, kBack);
                Outline(g, {0, 0, face.right - 1, face.bottom - 1}, kBorder);
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-               Ink ink(g);
+               detail::Ink ink(g);
                swatches_.ForEach([&](const Swatch& swatch, int index) {
                  if (redraw.Draws(index)) {
                    draw(ink, swatch, swatches_.IsHot(index));

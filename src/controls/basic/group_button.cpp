@@ -20,7 +20,7 @@ void DrawOption(Gdiplus::Graphics& g, VControlFont& button, const detail::ImageS
   UINT vertical = 0;
   button.GetAlignment(horizontal, vertical);
   const CString title = button.GetTitle();
-  const TextStyle style = TextStyle(button).Color(color);
+  const detail::TextStyle style = detail::TextStyle(button).Color(color);
   const CSize size = style.Measure(title);
   const CPoint at = VRender::GetOriginPoint(cell, size.cx, size.cy, horizontal, vertical);
   style.Draw(
@@ -63,7 +63,7 @@ void KeyLayerButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   const Gdiplus::Color dim = 0xC8FFFFFF;
   const Gdiplus::Color checked = Manager::GetSelectColor();
   const Gdiplus::Color colors[] = {bright, dim, dim, dim, checked, checked, dim, dim};
-  TextStyle(*this).Centered().Color(colors[column]).Draw(g, title_, cell);
+  detail::TextStyle(*this).Centered().Color(colors[column]).Draw(g, title_, cell);
 }
 
 CColorButton::CColorButton(VObject* parent, UINT id, CRect rect, int visible, int enabled)

@@ -106,7 +106,7 @@ void VProgress::DrawControl(HDC& dc, CRect) {
     DrawBar(g, face, Scale(face.Width(), std::min(progress, max), max));
     if (show_text_) {
       const CRect layout({(face.Width() - kCaptionSize.cx) / 2, 0}, kCaptionSize);
-      TextStyle(*this).Centered().Draw(g, ValueCaption(title_, progress, max), layout);
+      detail::TextStyle(*this).Centered().Draw(g, ValueCaption(title_, progress, max), layout);
     }
   });
 }

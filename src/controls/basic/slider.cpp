@@ -133,7 +133,7 @@ void VSlider::DrawControl(HDC& dc, CRect) {
     }
     if (show_text_) {
       face.top = face.bottom - kCaptionHeight;
-      TextStyle(*this)
+      detail::TextStyle(*this)
           .Centered()
           .Hint(Gdiplus::TextRenderingHintAntiAlias)
           .Draw(g, ValueCaption(title_, progress_, max_), face);

@@ -141,7 +141,7 @@ void VSpinButton::DrawControl(HDC& dc, CRect) {
            kFocusColor);
     }
     title_.Format(L"%d", value_);
-    TextStyle(*this)
+    detail::TextStyle(*this)
         .Align(DT_LEFT, DT_VCENTER)
         .Color(column == detail::kDisabled ? detail::kDisabledText : text_color_)
         .Draw(g, title_, RectAt(cell.left + 4, 0, cell.Width() - 18, cell.Height()));

@@ -38,7 +38,7 @@ void UpgradeButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
     const Gdiplus::SolidBrush brush(kBadgeColor);
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     g.FillEllipse(&brush, ToRect(badge));
-    TextStyle(*this).Size(kBadgeFont).Centered().Draw(g, L"1", Moved(badge, 1, 1));
+    detail::TextStyle(*this).Size(kBadgeFont).Centered().Draw(g, L"1", Moved(badge, 1, 1));
   }
 }
 
@@ -91,7 +91,7 @@ void CIconButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   }
   icon_.DrawFrame(g, 0, AtLeftMiddle(icon_.frame_size(), Moved(cell, kIconIndent, 0)));
   const int sink = column == detail::kDown && !text_rect_.IsRectEmpty() ? 1 : 0;
-  TextStyle(*this).Centered().Draw(g, title_, Moved(TitleRect(cell), sink, sink));
+  detail::TextStyle(*this).Centered().Draw(g, title_, Moved(TitleRect(cell), sink, sink));
 }
 
 CTimerButton::CTimerButton(VObject* parent, UINT id, CRect rect, LPCWSTR title, int visible,

@@ -14,7 +14,7 @@ constexpr int kIconGap = 5;
 constexpr int kMarkGap = 2;
 
 // Measure sees only ink, so spaces at the ends of a part count only between two letters.
-int PartWidth(const TextStyle& style, const CString& part) {
+int PartWidth(const detail::TextStyle& style, const CString& part) {
   if (CString(part).Trim() == part) {
     return style.Measure(part).cx;
   }
@@ -77,7 +77,8 @@ void VText::DrawControl(HDC& dc, CRect) {
       image_.DrawFrame(g, 0, AtLeftMiddle(image_.frame_size(), face));
       face.left = image_.frame_width() + kIconGap;
     }
-    const TextStyle style = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias);
+    const detail::TextStyle style =
+        detail::TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias);
     if (const int mark = FindMark(); mark >= 0) {
       DrawMarked(g, style, face, mark);
     } else {
@@ -91,17 +92,19 @@ int VText::FindMark() const {
   return searchable ? title_.Find(mark_, mark_start_) : -1;
 }
 
-void VText::DrawPlain(Gdiplus::Graphics& g, const TextStyle& style, const CRect& layout) const {
+void VText::DrawPlain(Gdiplus::Graphics& g, const detail::TextStyle& style,
+                      const CRect& layout) const {
   const UINT vertical = multi_line_ && center_lines_ ? DT_VCENTER : vertical_alignment_;
-  const TextStyle placed = style.Align(horizontal_alignment_, vertical)
-                               .Flags(multi_line_ ? TextStyle::kWrapped : TextStyle::kOneLine);
+  const detail::TextStyle placed =
+      style.Align(horizontal_alignment_, vertical)
+          .Flags(multi_line_ ? detail::TextStyle::kWrapped : detail::TextStyle::kOneLine);
   if (shadow_) {
     placed.Color(kShadow).Draw(g, title_, Moved(layout, 1, 1));
   }
   placed.Draw(g, title_, layout);
 }
 
-void VText::DrawMarked(Gdiplus::Graphics& g, const TextStyle& style, const CRect& layout,
+void VText::DrawMarked(Gdiplus::Graphics& g, const detail::TextStyle& style, const CRect& layout,
                        int mark) const {
   const CString before = title_.Left(mark);
   const CString after = title_.Mid(mark + mark_.GetLength());
@@ -114,7 +117,7 @@ void VText::DrawMarked(Gdiplus::Graphics& g, const TextStyle& style, const CRect
       VRender::GetOriginPoint(layout.Width(), 0, width, 0, horizontal_alignment_, DT_TOP);
   const CRect origin = RectAt(layout.left + std::max<int>(indent.x, 0), 0, 0, 0);
 
-  const TextStyle shadow = style.Color(kShadow);
+  const detail::TextStyle shadow = style.Color(kShadow);
   if (shadow_) {
     shadow.Draw(g, before, Moved(origin, 1, 1));
     shadow.Draw(g, mark_, Moved(origin, mark_x + 1, 1));

@@ -32,8 +32,8 @@ int CTextButton::OnControlLButtonUp(UINT, CPoint point) {
 void CTextButton::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
   constexpr int kTextPadding = 6;
   const Gdiplus::Color colors[] = {text_color_, hover_color_, down_color_, disabled_color_};
-  const TextStyle style =
-      TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Color(colors[column]);
+  const detail::TextStyle style =
+      detail::TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Color(colors[column]);
   const CSize size = style.Measure(title_);
   const CPoint at = VRender::GetOriginPoint(cell, size.cx + kTextPadding, size.cy,
                                             horizontal_alignment_, vertical_alignment_);

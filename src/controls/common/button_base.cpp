@@ -20,7 +20,7 @@ void ButtonBase::DrawControl(HDC& dc, CRect) {
 void ButtonBase::DrawCaption(Gdiplus::Graphics& g, int column, const CString& text,
                              const CRect& layout) const {
   const int sink = column == kDown ? 1 : 0;
-  TextStyle(*this)
+  detail::TextStyle(*this)
       .Centered()
       .Color(column == kDisabled ? kDisabledText : text_color_)
       .Draw(g, text, Moved(layout, sink, sink));

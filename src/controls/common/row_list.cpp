@@ -47,8 +47,8 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
   const CRect area = RowArea();
   const int offset = ContentOffset();
   const RowLayout layout{RowCount(), shape_.height, offset, area.Size()};
-  const TextStyle text =
-      TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Align(DT_LEFT, DT_VCENTER);
+  const detail::TextStyle text =
+      detail::TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Align(DT_LEFT, DT_VCENTER);
   text.font();  // Made now, the font is shared with every style that a row derives from this.
   Digest settings(offset, shape_.height, shape_.gap, area.Width(), area.Height());
   text.Describe(settings);
@@ -61,7 +61,7 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
   };
   auto& looks = NewItemLooks();
   for (int row = layout.first(); row < layout.end(); ++row) {
-    Ink ink;
+    detail::Ink ink;
     InkRow(ink, text, row, rect_of(row));
     looks.push_back({ink.reach(), LookOfRow(row)});
   }
@@ -69,7 +69,7 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
     if (shape_.smooth) {
       g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     }
-    Ink ink(g);
+    detail::Ink ink(g);
     const int band = -layout.RowRect(layout.first()).top;
     for (int row = layout.first(); row < layout.end(); ++row) {
       const CRect rect = rect_of(row);

@@ -55,7 +55,7 @@ void BatteryCtrl::DrawControl(HDC& dc, CRect) {
                          fill_.height());
       fill_.StretchPart(g, filled, filled);
       title_.Format(L"%d%%", level_);
-      TextStyle(*this).Centered().Draw(g, title_, CRect(0, 0, frame_width, face.Height()));
+      detail::TextStyle(*this).Centered().Draw(g, title_, CRect(0, 0, frame_width, face.Height()));
     }
   });
 }

@@ -74,7 +74,7 @@ void CDeviceCtrl::DrawControl(HDC& dc, CRect) {
 }
 
 void CDeviceCtrl::DrawDevice(Gdiplus::Graphics& g, const CRect& face) const {
-  const TextStyle style(*this);
+  const detail::TextStyle style(*this);
   if (show_mode_ != 0 && !title_.IsEmpty()) {
     image_.DrawFrame(g, 0, face.TopLeft() + kCardPicture);
     style.Align(DT_LEFT, DT_VCENTER)

@@ -121,7 +121,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
   const CRect face(CPoint(), GetRect().Size());
   detail::Digest settings(face.Width(), face.Height(), GetGDIFont(),
                           Manager::GetDownColor().GetValue());
-  TextStyle(*this).Describe(settings);
+  detail::TextStyle(*this).Describe(settings);
   cards_.clear();
   auto& looks = NewItemLooks();
   CRect card(0, 0, kCardWidth, face.Height() - font_size_);
@@ -130,7 +130,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
     if (!cards_.back().IsRectEmpty()) {
       const bool highlighted = devices_.IsHot(index);
       const detail::ImageStrip& picture = highlighted ? device.highlight : device.picture;
-      Ink ink;
+      detail::Ink ink;
       DrawCard(ink, device, card, highlighted);
       looks.push_back({ink.reach(), detail::Digest(highlighted, device.name, picture.image(),
                                                    picture.width(), picture.height())});
@@ -140,7 +140,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
   PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-               Ink ink(g);
+               detail::Ink ink(g);
                size_t drawn = 0;
                devices_.ForEach([&](DeviceItem& device, int index) {
                  device.rect = cards_[index];
@@ -151,7 +151,7 @@ void CDeviceList::DrawControl(HDC& dc, CRect) {
              });
 }
 
-void CDeviceList::DrawCard(Ink& ink, const DeviceItem& device, const CRect& card,
+void CDeviceList::DrawCard(detail::Ink& ink, const DeviceItem& device, const CRect& card,
                            bool highlighted) {
   ink.Rounded(Inset(card, kPlateMargin), kPlateRadius,
               highlighted ? Manager::GetDownColor() : kPlateColor, kPlateBorder, kPlateColor);

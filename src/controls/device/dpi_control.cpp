@@ -119,7 +119,7 @@ void DPIControl::DrawControl(HDC& dc, CRect) {
     if (title_.IsEmpty()) {
       return;
     }
-    const TextStyle style = TextStyle(*this).Size(font_size_ - 2).Centered();
+    const detail::TextStyle style = detail::TextStyle(*this).Size(font_size_ - 2).Centered();
     style.Draw(g, title_, RectAt(cell.left, kTitleTop, cell.Width(), kLineHeight));
     style.Color(current ? kCurrentValueColor : text_color_)
         .Draw(g, CString::Formatted(L"%d", dpi_),

@@ -52,12 +52,13 @@ void DrawStroke(Gdiplus::Graphics& g, const std::vector<CPoint>& points, CPoint 
 }
 
 // Keeps the rendering hint of `g`.
-TextStyle LayerStyle(const VControlFont& view, const Gdiplus::Graphics& g) {
-  return TextStyle(view).Align(DT_LEFT, DT_VCENTER).Hint(g.GetTextRenderingHint());
+detail::TextStyle LayerStyle(const VControlFont& view, const Gdiplus::Graphics& g) {
+  return detail::TextStyle(view).Align(DT_LEFT, DT_VCENTER).Hint(g.GetTextRenderingHint());
 }
 
 // Returns the box that the text was drawn in.
-CRect DrawPaddedText(Gdiplus::Graphics& g, const TextStyle& style, const CString& text, CPoint at) {
+CRect DrawPaddedText(Gdiplus::Graphics& g, const detail::TextStyle& style, const CString& text,
+                     CPoint at) {
   Gdiplus::RectF bounds;
   g.MeasureString(text, text.GetLength(), &style.font(),
                   Gdiplus::PointF(static_cast<float>(at.x), static_cast<float>(at.y)),
@@ -290,7 +291,7 @@ void ImageView::DrawControl(HDC& dc, CRect) {
 }
 
 void ImageView::DrawLayer(Gdiplus::Graphics& g, CRect origin, int show_selection) {
-  const TextStyle style = LayerStyle(*this, g);
+  const detail::TextStyle style = LayerStyle(*this, g);
   layers_.ForEach([&](ImageEditItem& layer, int index) {
     if (!layer.is_text) {
       DrawStroke(g, layer.points, origin.TopLeft(), layer.color, layer.size);
@@ -308,7 +309,7 @@ void ImageView::DrawLayer(Gdiplus::Graphics& g, CRect origin, int show_selection
 void ImageView::DrawLayer2(Gdiplus::Graphics& g, CRect target, int) {
   const CRect rect = GetRect();
   const int fitted_width = AspectFit(target.Size(), rect).Width();
-  const TextStyle style = LayerStyle(*this, g);
+  const detail::TextStyle style = LayerStyle(*this, g);
   layers_.ForEach([&](const ImageEditItem& layer, int) {
     if (!layer.is_text) {
       DrawStroke(g, layer.points, target.TopLeft(), layer.color, layer.size);

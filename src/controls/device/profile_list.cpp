@@ -31,7 +31,7 @@ CRect EditIconOf(const CRect& row) {
   return IconAt(row.right - kIconMargin - kIconSize, row);
 }
 
-void DrawPlate(Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
+void DrawPlate(detail::Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
   ink.Rounded(rect, kRadius, border, 1, fill);
 }
 
@@ -117,8 +117,8 @@ int ProfileList::OnControlLButtonUp(UINT, CPoint point) {
   return 1;
 }
 
-void ProfileList::DrawRow(Ink& ink, const TextStyle& text, const ProfileItem& item, int row,
-                          const CRect& rect) const {
+void ProfileList::DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ProfileItem& item,
+                          int row, const CRect& rect) const {
   const bool editing = row == editing_row();
   const bool selected = row == items_.selected();
   const bool hovered = row == items_.hover();

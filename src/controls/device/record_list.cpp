@@ -116,9 +116,9 @@ int CRecordList::OnControlScroll(int bar, UINT down, CPoint point) {
   return scrolled;
 }
 
-void CRecordList::DrawRow(Ink& ink, const TextStyle& text, const RecordItem& item, int row,
-                          const CRect& rect) const {
-  TextStyle style = text.Centered();
+void CRecordList::DrawRow(detail::Ink& ink, const detail::TextStyle& text, const RecordItem& item,
+                          int row, const CRect& rect) const {
+  detail::TextStyle style = text.Centered();
   if (const bool selected = row == items_.selected(); selected || row == items_.hover()) {
     ink.Box({2, rect.top + 2, rect.right - 1, rect.bottom - 1}, kHighlightBorder,
             selected ? kSelectedFill : kHoverFill);

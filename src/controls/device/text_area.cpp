@@ -25,7 +25,7 @@ void CTextArea::DrawControl(HDC& dc, CRect) {
       Fill(g, face, frame_color_);
     }
     Fill(g, framed_ ? Inset(face, 1) : face, Opaque(back_color_));
-    TextStyle(*this).Centered().Draw(g, title_, face);
+    detail::TextStyle(*this).Centered().Draw(g, title_, face);
   });
 }
 

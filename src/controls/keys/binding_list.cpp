@@ -109,14 +109,14 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
       look.Add(text);
     }
     DescribeEntry(index, look);
-    Ink ink;
+    detail::Ink ink;
     draw(ink, entry, index, grid.EntryRect(index));
     looks.push_back({ink.reach(), look});
   }
   PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     drawn_ = grid;
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    Ink ink(g);
+    detail::Ink ink(g);
     for (int index = first; index < end; ++index) {
       if (redraw.Draws(index - first)) {
         draw(ink, *entries_.At(index), index, grid.EntryRect(index));

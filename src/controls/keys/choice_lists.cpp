@@ -15,8 +15,8 @@ constexpr Gdiplus::ARGB kUnmarkedText = 0xFF808788;
 constexpr int kNoValue = -1;
 
 /// The look of a value's tile.
-void DrawTile(Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border, Gdiplus::Color fill,
-              bool corner) {
+void DrawTile(detail::Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border,
+              Gdiplus::Color fill, bool corner) {
   constexpr float kCornerMark = 15;
   const Gdiplus::SolidBrush brush(fill);
   ink.FillRectangle(box, brush);
@@ -95,7 +95,7 @@ void ChoiceList::PaintChoices(HDC dc, const Digest& settings, bool smooth, const
   auto& looks = NewItemLooks();
   items_.ForEach([&](const Choice& choice, int index) {
     const Placement& at = placed_.emplace_back(place(choice, index));
-    Ink ink;
+    detail::Ink ink;
     if (at.shown) {
       draw(ink, choice, at.rect, items_.IsHot(index));
     }
@@ -105,7 +105,7 @@ void ChoiceList::PaintChoices(HDC dc, const Digest& settings, bool smooth, const
     if (smooth) {
       g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     }
-    Ink ink(g);
+    detail::Ink ink(g);
     items_.ForEach([&](Choice& choice, int index) {
       const Placement& at = placed_[index];
       choice.rect = at.rect;
@@ -135,12 +135,12 @@ void KeyTypeTab::SetSelectKeyType(int index) {
 
 void KeyTypeTab::DrawControl(HDC& dc, CRect) {
   constexpr int kRowHeight = 36;
-  const TextStyle text = TextStyle(*this).Centered();
-  const TextStyle unmarked = text.Color(kUnmarkedText);
+  const detail::TextStyle text = detail::TextStyle(*this).Centered();
+  const detail::TextStyle unmarked = text.Color(kUnmarkedText);
   Digest settings;
   text.Describe(settings);
   PaintChoices(dc, settings, true, Rows(kRowHeight),
-               [&](Ink& ink, const Choice& tab, const CRect& row, bool marked) {
+               [&](detail::Ink& ink, const Choice& tab, const CRect& row, bool marked) {
                  if (marked) {
                    tile::Draw(ink, Inset(row, 1), tile::kBar, key_color::kFace);
                  }
@@ -197,7 +197,7 @@ int KeyValueList::OnControlLButtonUp(UINT flags, CPoint point) {
 
 void KeyValueList::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width, float height,
                                 Gdiplus::Color border, Gdiplus::Color fill, bool corner) {
-  Ink ink(g);
+  detail::Ink ink(g);
   DrawTile(ink, {x, y, width, height}, border, fill, corner);
 }
 
@@ -205,8 +205,8 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
   constexpr int kSide = 60;
   constexpr int kGap = 5;
   constexpr int kTextMargin = 2;
-  const TextStyle text =
-      TextStyle(*this)
+  const detail::TextStyle text =
+      detail::TextStyle(*this)
           .Size(font_size_ - 1)
           .Centered()
           .Flags(Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsLineLimit);
@@ -223,7 +223,7 @@ void KeyValueList::DrawControl(HDC& dc, CRect) {
         }
         return Placement{rect, tile::Shows(rect, face)};
       },
-      [&](Ink& ink, const Choice& choice, const CRect& tile, bool marked) {
+      [&](detail::Ink& ink, const Choice& choice, const CRect& tile, bool marked) {
         DrawTile(ink, ToRectF(RectAt(tile.left, tile.top, kSide, kSide)),
                  marked ? key_color::kMarked : key_color::kOutline, key_color::kFace, marked);
         ink.Text(text, choice.text,
@@ -250,12 +250,12 @@ void KeyLayerCtrl::DrawControl(HDC& dc, CRect) {
   constexpr int kRowHeight = 28;
   constexpr int kIndent = 15;
   static constexpr CRect kMark = RectAt(0, 5, 5, 18);
-  const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
-  const TextStyle unmarked = text.Color(kUnmarkedText);
+  const detail::TextStyle text = detail::TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+  const detail::TextStyle unmarked = text.Color(kUnmarkedText);
   Digest settings;
   text.Describe(settings);
   PaintChoices(dc, settings, false, Rows(kRowHeight),
-               [&](Ink& ink, const Choice& layer, const CRect& row, bool marked) {
+               [&](detail::Ink& ink, const Choice& layer, const CRect& row, bool marked) {
                  ink.Text(marked ? text : unmarked, layer.text,
                           CRect(kIndent, row.top, row.right, row.bottom));
                  if (marked) {

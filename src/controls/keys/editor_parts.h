@@ -12,21 +12,22 @@
 namespace Vok::editor {
 
 struct Box {
-  void Draw(Ink& ink, const CRect& rect) const {
+  void Draw(detail::Ink& ink, const CRect& rect) const {
     if (fill != kUnfilled) {
       ink.FillRounded(rect, radius, fill);
     }
     ink.OutlineRounded(rect, radius, outline, outline_width);
   }
 
-  void Draw(Ink& ink, const CRect& rect, const TextStyle& style, const CString& text) const {
+  void Draw(detail::Ink& ink, const CRect& rect, const detail::TextStyle& style,
+            const CString& text) const {
     Draw(ink, rect);
     ink.Text(style, text, rect);
   }
 
-  void Draw(Gdiplus::Graphics& g, const CRect& rect, const TextStyle& style,
+  void Draw(Gdiplus::Graphics& g, const CRect& rect, const detail::TextStyle& style,
             const CString& text) const {
-    Ink ink(g);
+    detail::Ink ink(g);
     Draw(ink, rect, style, text);
   }
 
@@ -51,9 +52,10 @@ enum ActionFrame { kFirstAction, kSecondAction, kActionFrames };
 /// The selected index of a list that was emptied.
 constexpr int kCleared = -2;
 
-inline TextStyle BoxText(const VControlFont& control,
-                         Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintAntiAlias) {
-  return TextStyle(control).Style(Gdiplus::FontStyleRegular).Hint(hint).Centered();
+inline detail::TextStyle BoxText(
+    const VControlFont& control,
+    Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintAntiAlias) {
+  return detail::TextStyle(control).Style(Gdiplus::FontStyleRegular).Hint(hint).Centered();
 }
 
 enum class Hover { kStayed, kChanged, kStillNone };

@@ -91,13 +91,13 @@ CRect GridIconRect(const FUNC_ITEM& item, const CRect& place, CSize size) {
 
 }  // namespace
 
-Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& text,
+Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const detail::TextStyle& text,
                           std::vector<ItemLook>& looks) {
   Digest settings(clearings_, face.Width(), grid.item.cx, grid.item.cy, grid.gap.cx, grid.gap.cy,
                   grid.offset, grid.caption, Manager::GetDownColor().GetValue(),
                   Manager::GetHoverColor().GetValue(), Manager::GetNormalColor().GetValue());
   text.Describe(settings);
-  const TextStyle caption = text.Size(kCaptionSize).Centered();
+  const detail::TextStyle caption = text.Size(kCaptionSize).Centered();
   places_.clear();
   tile::Flow flow({0, -grid.offset}, grid.item, grid.gap, face.Width() - grid.item.cx - 1);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
@@ -107,7 +107,7 @@ Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& 
       looks.emplace_back();
       return;
     }
-    Ink ink;
+    detail::Ink ink;
     DrawEntry(ink, item, index, place, grid, caption);
     looks.push_back({ink.reach(), Describe(index, item).Add(place)});
   });
@@ -115,11 +115,11 @@ Digest FuncList::PlanGrid(const CRect& face, const Grid& grid, const TextStyle& 
 }
 
 void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Grid& grid,
-                        const TextStyle& text) {
+                        const detail::TextStyle& text) {
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  const TextStyle caption = text.Size(kCaptionSize).Centered();
+  const detail::TextStyle caption = text.Size(kCaptionSize).Centered();
   TakePlaces();
-  Ink ink(g);
+  detail::Ink ink(g);
   items_.ForEach([&](const FUNC_ITEM& item, int index) {
     if (redraw.Draws(index)) {
       DrawEntry(ink, item, index, item.rect, grid, caption);
@@ -127,8 +127,8 @@ void FuncList::DrawGrid(Gdiplus::Graphics& g, const ItemRedraw& redraw, const Gr
   });
 }
 
-void FuncList::DrawEntry(Ink& ink, const FUNC_ITEM& item, int index, const CRect& place,
-                         const Grid& grid, const TextStyle& caption) const {
+void FuncList::DrawEntry(detail::Ink& ink, const FUNC_ITEM& item, int index, const CRect& place,
+                         const Grid& grid, const detail::TextStyle& caption) const {
   if (index == items_.selected()) {
     tile::Draw(ink, place, Manager::GetDownColor(), Manager::GetNormalColor());
   } else {
@@ -160,7 +160,7 @@ void KeyFuncType::DrawControl(HDC& dc, CRect) {
   const CRect view = ViewRect();
   const Grid grid{item_size_, gap_, ContentOffset(),
                   RectAt(0, item_size_.cy - kCaptionRise, item_size_.cx, kCaptionHeight)};
-  const TextStyle text(*this);
+  const detail::TextStyle text(*this);
   const Guard guard(items_.lock());
   auto& looks = NewItemLooks();
   const Digest settings = PlanGrid(CRect(CPoint(), view.Size()), grid, text, looks);
@@ -203,7 +203,7 @@ void KeyFuncValue::DrawControl(HDC& dc, CRect) {
   static constexpr CRect kEntry(0, 0, 80, 36);
   static constexpr CSize kGap(10, 10);
   const Grid grid{kEntry.Size(), kGap, 0, kEntry};
-  const TextStyle text(*this);
+  const detail::TextStyle text(*this);
   const Guard guard(items_.lock());
   auto& looks = NewItemLooks();
   const Digest settings = PlanGrid(CRect(CPoint(), GetRect().Size()), grid, text, looks);
@@ -234,16 +234,16 @@ KeyMenuFuncType::KeyMenuFuncType(VObject* parent, UINT id, CRect rect, int visib
     : VControlFont(parent, id, rect, L"", visible, 1, 1), FuncList(static_cast<VControl&>(*this)) {}
 
 void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
-  const TextStyle text = TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
-  const TextStyle title = text.Size(kCardTitleSize);
-  const TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
+  const detail::TextStyle text = detail::TextStyle(*this).Align(DT_LEFT, DT_VCENTER);
+  const detail::TextStyle title = text.Size(kCardTitleSize);
+  const detail::TextStyle description = text.Size(kCardDescriptionSize).Color(kCardInk);
   const CSize size = GetRect().Size();
   Digest settings(clearings_, size.cx, size.cy);
   title.Describe(settings);
   description.Describe(settings);
   const Guard guard(items_.lock());
   const RowLayout rows{items_.size(), kCardHeight, 0, size};
-  const auto draw = [&](Ink& ink, const FUNC_ITEM& card, int index, const CRect& place) {
+  const auto draw = [&](detail::Ink& ink, const FUNC_ITEM& card, int index, const CRect& place) {
     if (items_.IsHot(index)) {
       ink.Outline(Inset(place, 1), kCardInk);
     }
@@ -263,13 +263,13 @@ void KeyMenuFuncType::DrawControl(HDC& dc, CRect) {
       looks.emplace_back();
       return;
     }
-    Ink ink;
+    detail::Ink ink;
     draw(ink, card, index, place);
     looks.push_back({ink.reach(), Describe(index, card).Add(place)});
   });
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     TakePlaces();
-    Ink ink(g);
+    detail::Ink ink(g);
     items_.ForEach([&](const FUNC_ITEM& card, int index) {
       if (redraw.Draws(index)) {
         draw(ink, card, index, card.rect);

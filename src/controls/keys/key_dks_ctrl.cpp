@@ -62,7 +62,7 @@ CRect BarRect(CRect cell, int right) {
   return cell.IsRectEmpty() ? CRect() : cell;
 }
 
-void DrawBar(Ink& ink, const CRect& bar, Gdiplus::Color color) {
+void DrawBar(detail::Ink& ink, const CRect& bar, Gdiplus::Color color) {
   constexpr float kRadius = 15;
   if (!bar.IsRectEmpty()) {
     ink.FillRounded(bar, kRadius, color);
@@ -71,14 +71,14 @@ void DrawBar(Ink& ink, const CRect& bar, Gdiplus::Color color) {
 
 /// What the pieces of the grid are drawn with.
 struct Pieces {
-  TextStyle text;
-  TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
+  detail::TextStyle text;
+  detail::TextStyle label = text.Style(Gdiplus::FontStyleUnderline);
   Gdiplus::Pen separator{Gdiplus::Color(kSeparatorColor)};
 };
 
 /// Draws an item of the grid. A lit slot is hovered or current; a lit cell or icon is hovered, and
 /// grows.
-void DrawPiece(Ink& ink, const DKS_ITEM& item, bool lit, const Pieces& pieces) {
+void DrawPiece(detail::Ink& ink, const DKS_ITEM& item, bool lit, const Pieces& pieces) {
   const CRect& rect = item.rect;
   switch (item.kind) {
     case DKS_ITEM::kKeySlot:
@@ -322,7 +322,7 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
   auto& looks = NewItemLooks();
   items_.ForEach([&](const DKS_ITEM& item, int index) {
     const bool lit = IsLit(item, index);
-    Ink ink;
+    detail::Ink ink;
     DrawPiece(ink, item, lit, pieces);
     looks.push_back(
         {ink.reach(), detail::Digest(item.kind, item.text, item.image.image(), item.rect, lit)});
@@ -332,14 +332,14 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
     for (int cell = FirstCellOf(row); cell < FirstCellOf(row) + kStages; ++cell) {
       actions.Add(items_.Get(cell, &DKS_ITEM::span_end));
     }
-    Ink ink;
+    detail::Ink ink;
     DrawDKSPoint(ink, FirstCellOf(row));
     looks.push_back({ink.reach(), actions});
   }
   const CRect dragged_bar =
       span_ && span_->moved ? BarRect(items_.Get(span_->cell, &DKS_ITEM::rect), span_->pointer.x)
                             : CRect();
-  Ink dragged;
+  detail::Ink dragged;
   DrawBar(dragged, dragged_bar, kDraggedActionColor);
   looks.push_back({dragged.reach(), detail::Digest(dragged_bar)});
 
@@ -347,7 +347,7 @@ void KeyDKSCtrl::DrawControl(HDC& dc, CRect) {
   PaintItems(dc, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-               Ink ink(g);
+               detail::Ink ink(g);
                items_.ForEach([&](const DKS_ITEM& item, int index) {
                  if (redraw.Draws(index)) {
                    DrawPiece(ink, item, IsLit(item, index), pieces);
@@ -376,7 +376,7 @@ bool KeyDKSCtrl::IsLit(const DKS_ITEM& item, int index) const {
   }
 }
 
-void KeyDKSCtrl::DrawDKSPoint(Ink& ink, int first_cell) const {
+void KeyDKSCtrl::DrawDKSPoint(detail::Ink& ink, int first_cell) const {
   for (int cell = first_cell; cell < first_cell + kStages; ++cell) {
     const int end = items_.Get(cell, &DKS_ITEM::span_end);
     if (end >= cell) {

@@ -40,8 +40,8 @@ constexpr struct {
   int caption_width;
 } kTypeLooks[] = {{1, 4, 0}, {1, 2, 0}, {1, 1, 0}, {2, 0, 0}, {2, 0, 180}, {2, 0, 150}};
 
-void DrawContent(Ink& ink, const DKS_LIST_ITEM_EX& entry, CPoint corner,
-                 const detail::ImageStrip& icons, const TextStyle& text) {
+void DrawContent(detail::Ink& ink, const DKS_LIST_ITEM_EX& entry, CPoint corner,
+                 const detail::ImageStrip& icons, const detail::TextStyle& text) {
   const int frame = entry.type - kFirstAdvancedKeyType;
   const auto& look = kTypeLooks[frame];
   for (int key = 0; key < look.keys; ++key) {
@@ -121,12 +121,12 @@ void KeyDKSCtrlEx::DescribeEntry(int index, detail::Digest& look) const {
 }
 
 void KeyDKSCtrlEx::DrawControl(HDC& dc, CRect) {
-  const TextStyle text = editor::BoxText(*this, Gdiplus::TextRenderingHintClearTypeGridFit);
+  const detail::TextStyle text = editor::BoxText(*this, Gdiplus::TextRenderingHintClearTypeGridFit);
   const Gdiplus::ARGB down_color = Manager::GetDownColor().GetValue();
   detail::Digest settings(down_color);
   text.Describe(settings);
   PaintEntries(dc, DrawingArea(), settings,
-               [&](Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
+               [&](detail::Ink& ink, const DKS_LIST_ITEM_EX& entry, int index, CRect rect) {
                  (entries_.IsHot(index) ? kHotBox : kBox).Draw(ink, rect);
                  if (IsAdvancedKeyType(entry.type)) {
                    DrawContent(ink, entry, rect.TopLeft(), icons_, text);

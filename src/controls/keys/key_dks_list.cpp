@@ -74,29 +74,30 @@ HBITMAP KeyDKSList::GetControlDropBitmap() {
 
 void KeyDKSList::DrawControl(HDC& dc, CRect) {
   const CRect view = ViewRect();
-  const TextStyle text = editor::BoxText(*this);
+  const detail::TextStyle text = editor::BoxText(*this);
   detail::Digest settings(type_, view.Width());
   text.Describe(settings);
   const Gdiplus::Pen pen(kLine);
-  PaintEntries(dc, view, settings, [&](Ink& ink, const DKS_LIST_ITEM& entry, int index, CRect row) {
-    const int y = row.top;
-    (entries_.IsHot(index) ? kHotFrame : kFrame)
-        .Draw(ink, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
-    ink.Frame(icons_, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
-    for (int box = 0; box < TextBoxCount(type_); ++box) {
-      constexpr int kSide = kCell - 2 * kCellPadding;
-      kTextBox.Draw(ink, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide), text,
-                    entry.texts[box]);
-    }
-    for (const int divider : kDividers) {
-      const int x = view.Width() - divider;
-      ink.Line(pen, Gdiplus::Point(x, y + kCellPadding),
-               Gdiplus::Point(x, y + kCell - kCellPadding));
-    }
-    for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
-      ink.StretchFrame(actions_, frame, IconRect(row, frame));
-    }
-  });
+  PaintEntries(
+      dc, view, settings, [&](detail::Ink& ink, const DKS_LIST_ITEM& entry, int index, CRect row) {
+        const int y = row.top;
+        (entries_.IsHot(index) ? kHotFrame : kFrame)
+            .Draw(ink, RectAt(kMargin, y, view.Width() - kFrameShortfall, kCell));
+        ink.Frame(icons_, 0, AtCenter(icons_.frame_size(), RectAt(kMargin, y, kCell, kCell)));
+        for (int box = 0; box < TextBoxCount(type_); ++box) {
+          constexpr int kSide = kCell - 2 * kCellPadding;
+          kTextBox.Draw(ink, RectAt(kMargin + (box + 1) * kCell, y + kCellPadding, kSide, kSide),
+                        text, entry.texts[box]);
+        }
+        for (const int divider : kDividers) {
+          const int x = view.Width() - divider;
+          ink.Line(pen, Gdiplus::Point(x, y + kCellPadding),
+                   Gdiplus::Point(x, y + kCell - kCellPadding));
+        }
+        for (const int frame : {editor::kFirstAction, editor::kSecondAction}) {
+          ink.StretchFrame(actions_, frame, IconRect(row, frame));
+        }
+      });
 }
 
 }  // namespace Vok

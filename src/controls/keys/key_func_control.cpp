@@ -140,19 +140,19 @@ int KeyboardPicker::OnControlLButtonUp(UINT, CPoint point) {
 void KeyboardPicker::DrawControl(HDC& dc, CRect) {
   const detail::Guard guard(cells_.lock());
   const int offset = ContentOffset();
-  const TextStyle legend = TextStyle(*this).Centered();
+  const detail::TextStyle legend = detail::TextStyle(*this).Centered();
   Digest settings(offset, geometry_.smoothing);
   legend.Describe(settings);
   auto& looks = NewItemLooks();
   cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
-    Ink ink;
+    detail::Ink ink;
     DrawCell(ink, cell, offset, IsHot(index), legend);
     looks.push_back({ink.reach(), Digest(IsHot(index), cell.legend, cell.keycap.image(),
                                          cell.keycap.frame_width(), cell.rect)});
   });
   PaintItems(dc, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
     g.SetSmoothingMode(geometry_.smoothing);
-    Ink ink(g);
+    detail::Ink ink(g);
     cells_.ForEach([&](const KEYFUNC_ITEM& cell, int index) {
       if (redraw.Draws(index)) {
         DrawCell(ink, cell, offset, IsHot(index), legend);
@@ -161,8 +161,8 @@ void KeyboardPicker::DrawControl(HDC& dc, CRect) {
   });
 }
 
-void KeyboardPicker::DrawCell(Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
-                              const TextStyle& legend) const {
+void KeyboardPicker::DrawCell(detail::Ink& ink, const KEYFUNC_ITEM& cell, int offset, bool hot,
+                              const detail::TextStyle& legend) const {
   const CPoint scroll(0, offset);
   const CRect rect = cell.rect - scroll;
   ink.Fill(rect, key_color::kFace);

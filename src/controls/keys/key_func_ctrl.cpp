@@ -186,12 +186,12 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   CRect view = GetRect();
   view.right -= bar_thickness_;
   const int width = view.Width();
-  const TextStyle text = TextStyle(*this)
-                             .Size(kFontSize)
-                             .Style(Gdiplus::FontStyleRegular)
-                             .Hint(Gdiplus::TextRenderingHintAntiAlias);
-  const TextStyle title = text.Align(DT_LEFT, DT_VCENTER);
-  const TextStyle legend = text.Centered().Flags(0);
+  const detail::TextStyle text = detail::TextStyle(*this)
+                                     .Size(kFontSize)
+                                     .Style(Gdiplus::FontStyleRegular)
+                                     .Hint(Gdiplus::TextRenderingHintAntiAlias);
+  const detail::TextStyle title = text.Align(DT_LEFT, DT_VCENTER);
+  const detail::TextStyle legend = text.Centered().Flags(0);
   const int offset = ContentOffset();
   detail::Digest settings(offset, width, image_.image(), image_.frame_width(), image_.height(),
                           Manager::GetDownColor().GetValue(), Manager::GetHoverColor().GetValue(),
@@ -210,14 +210,14 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   groups_.ForEach([&](const ITEM_INFO& group, int) {
     const CRect header = RectAt(0, top, width, kHeaderHeight);
     places_.push_back(header);
-    Ink header_ink;
+    detail::Ink header_ink;
     DrawHeader(header_ink, group, header, title);
     looks.push_back({header_ink.reach(), detail::Digest(group.expanded, group.title, header)});
     int index = first_cell;
     top = LayOut(group, top, width, [&](const CRect& rect) {
       const KEYFUNC_CELL& cell = *cells_.At(index++);
       places_.push_back(rect);
-      Ink ink;
+      detail::Ink ink;
       DrawCell(ink, cell, rect, legend);
       // A cell that draws nothing in view is left out, and costs nothing more.
       looks.push_back(!Meet(ink.reach(), face)
@@ -235,7 +235,7 @@ void KeyFuncCtrl::DrawControl(HDC& dc, CRect) {
   PaintItems(dc, view, settings, looks,
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-               Ink ink(g);
+               detail::Ink ink(g);
                size_t item = 0;
                int cell_index = 0;
                groups_.ForEach([&](ITEM_INFO& group, int) {
@@ -261,8 +261,8 @@ bool KeyFuncCtrl::IsHot(const KEYFUNC_CELL& cell) const {
   return cell.code == selected_code_ || &cell == cells_.Hovered();
 }
 
-void KeyFuncCtrl::DrawHeader(Ink& ink, const ITEM_INFO& group, const CRect& header,
-                             const TextStyle& text) const {
+void KeyFuncCtrl::DrawHeader(detail::Ink& ink, const ITEM_INFO& group, const CRect& header,
+                             const detail::TextStyle& text) const {
   const CRect bar(header.TopLeft(), CSize(header.Width(), kBarHeight));
   if (group.expanded) {
     tile::Draw(ink, bar, tile::kBar, tile::kBar);
@@ -272,8 +272,8 @@ void KeyFuncCtrl::DrawHeader(Ink& ink, const ITEM_INFO& group, const CRect& head
   ink.Text(text, group.title, Moved(bar, kMargin, 0));
 }
 
-void KeyFuncCtrl::DrawCell(Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect,
-                           const TextStyle& text) const {
+void KeyFuncCtrl::DrawCell(detail::Ink& ink, const KEYFUNC_CELL& cell, const CRect& rect,
+                           const detail::TextStyle& text) const {
   tile::Draw(ink, rect, IsHot(cell) ? Manager::GetDownColor() : Manager::GetHoverColor(),
              Manager::GetNormalColor());
   if (cell.icon) {

@@ -27,7 +27,7 @@ constexpr int kIconRowHeight = 20;
 constexpr int kFullyCalibrated = 255;
 constexpr int kRestingReading = 2;
 
-TextStyle LegendStyle(const TextStyle& text, int mode) {
+detail::TextStyle LegendStyle(const detail::TextStyle& text, int mode) {
   const bool large = mode == KB_MODE_NONE || mode == KB_MODE_PERF || mode == KB_MODE_PERFCHECK;
   return text.Size(large ? 12 : 10)
       .Hint(Gdiplus::TextRenderingHintAntiAlias)
@@ -51,8 +51,8 @@ int DeadZoneRows(int deadzone, const CRect& key) {
 
 }  // namespace
 
-KeyPainter::KeyPainter(const TextStyle& text, const TextStyle& figures, int mode, bool frame_select,
-                       const detail::ImageStrip& badges)
+KeyPainter::KeyPainter(const detail::TextStyle& text, const detail::TextStyle& figures, int mode,
+                       bool frame_select, const detail::ImageStrip& badges)
     : mode_(mode),
       frame_select_(frame_select),
       badges_(badges),
@@ -65,7 +65,8 @@ KeyPainter::KeyPainter(const TextStyle& text, const TextStyle& figures, int mode
       hex_reading_(LegendStyle(figures, mode).Size(10).Color(kReading)),
       corner_reading_(hex_reading_.Align(DT_LEFT, DT_VCENTER)) {}
 
-void KeyPainter::Draw(Ink& ink, KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
+void KeyPainter::Draw(detail::Ink& ink, KEY_INFO& key, const CRect& rect, bool selected,
+                      bool hovered) {
   ink_ = &ink;
   const bool chosen = selected || key.checked;
   switch (mode_) {
@@ -86,7 +87,7 @@ void KeyPainter::Draw(Ink& ink, KEY_INFO& key, const CRect& rect, bool selected,
 }
 
 detail::ItemLook KeyPainter::Look(KEY_INFO& key, const CRect& rect, bool selected, bool hovered) {
-  Ink ink;
+  detail::Ink ink;
   Draw(ink, key, rect, selected, hovered);
   detail::Digest look(selected, hovered, key.key_code, key.func_type, key.checked, key.light_color,
                       key.icon, key.icon_width, key.icon_height, key.switch_type, key.rt_mode,
@@ -159,7 +160,7 @@ void KeyPainter::DrawPerformance(KEY_INFO& key, const CRect& rect) {
 
   const int half = rect.Width() / 2;
   if (key.rt_mode & kRapidTriggerModeBits) {
-    const auto draw = [&](const TextStyle& style, int& steps, int precision, int x) {
+    const auto draw = [&](const detail::TextStyle& style, int& steps, int precision, int x) {
       steps = std::max(steps, 1);
       ink_->Text(style, CString::Formatted(L"%0.3f", SensitivityInMillimetres(steps, precision)),
                  RectAt(x, rect.top + 25, half, 16));

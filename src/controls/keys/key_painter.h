@@ -16,11 +16,11 @@ namespace Vok {
 class KeyPainter {
  public:
   /// `figures` is the style of the sensitivities and of the hexadecimal readings.
-  KeyPainter(const TextStyle& text, const TextStyle& figures, int mode, bool frame_select,
-             const detail::ImageStrip& badges);
+  KeyPainter(const detail::TextStyle& text, const detail::TextStyle& figures, int mode,
+             bool frame_select, const detail::ImageStrip& badges);
 
   /// Raises a sensitivity below 1 to 1 in the record when it shows it.
-  void Draw(Ink& ink, KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
+  void Draw(detail::Ink& ink, KEY_INFO& key, const CRect& rect, bool selected, bool hovered);
 
   /// What decides the key's look, and where drawing it in `rect` reaches: the same drawing,
   /// measured.
@@ -45,21 +45,21 @@ class KeyPainter {
   void OutlineBox(const CRect& rect, Color color);
   void FillShape(std::initializer_list<Gdiplus::Point> corners, Color color);
 
-  Ink* ink_ = nullptr;
+  detail::Ink* ink_ = nullptr;
   const int mode_;
   const bool frame_select_;
   const detail::ImageStrip& badges_;
   Gdiplus::SolidBrush brush_{Color()};
   Gdiplus::Pen pen_{Color()};
 
-  const TextStyle legend_;
-  const TextStyle legend_shadow_;
-  const TextStyle actuation_;
-  const TextStyle press_;
-  const TextStyle release_;
-  const TextStyle reading_;
-  const TextStyle hex_reading_;
-  const TextStyle corner_reading_;
+  const detail::TextStyle legend_;
+  const detail::TextStyle legend_shadow_;
+  const detail::TextStyle actuation_;
+  const detail::TextStyle press_;
+  const detail::TextStyle release_;
+  const detail::TextStyle reading_;
+  const detail::TextStyle hex_reading_;
+  const detail::TextStyle corner_reading_;
 };
 
 }  // namespace Vok

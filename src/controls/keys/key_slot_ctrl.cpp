@@ -115,7 +115,7 @@ void SlotEditor::DrawControl(HDC& dc, CRect) {
       return;
     }
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const TextStyle text = editor::BoxText(*this);
+    const detail::TextStyle text = editor::BoxText(*this);
     slots_.ForEach([&](KEY_SLOT_ITEM& slot, int index) {
       if (look->pitch == 0) {
         slots_.Select(0);

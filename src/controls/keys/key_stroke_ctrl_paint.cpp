@@ -41,11 +41,11 @@ void KeyStrokeCtrl::DrawControl(HDC& dc, CRect) {
     switch_picture_.DrawFrame(g, 0, AtCenter(switch_picture_.frame_size(), kSwitchBox));
     DrawTrack(g);
 
-    const TextStyle text = TextStyle(*this)
-                               .Style(Gdiplus::FontStyleRegular)
-                               .Hint(Gdiplus::TextRenderingHintAntiAlias)
-                               .Centered()
-                               .Color(kActuation);
+    const detail::TextStyle text = detail::TextStyle(*this)
+                                       .Style(Gdiplus::FontStyleRegular)
+                                       .Hint(Gdiplus::TextRenderingHintAntiAlias)
+                                       .Centered()
+                                       .Color(kActuation);
     text.Draw(g, title_, kTitleRect);
     text.Draw(g, InMillimetres(travel_.actuation), kValueRect);
     if (show_deadzones_) {
@@ -77,7 +77,7 @@ void KeyStrokeCtrl::DrawTrack(Gdiplus::Graphics& g) {
   }
 }
 
-void KeyStrokeCtrl::DrawHandles(Gdiplus::Graphics& g, const TextStyle& text) {
+void KeyStrokeCtrl::DrawHandles(Gdiplus::Graphics& g, const detail::TextStyle& text) {
   const int x = pictures_[0].width() + kHandleIndent;
   top_handle_area_ = CRect(CPoint(x, 30), kHandleArea);
   bottom_handle_area_ = CRect(CPoint(x, 205), kHandleArea);
@@ -89,7 +89,7 @@ void KeyStrokeCtrl::DrawHandles(Gdiplus::Graphics& g, const TextStyle& text) {
     }
     const int y = static_cast<int>(level);
     const Gdiplus::Point arrow[] = {{x, y}, {x + 10, y - 5}, {x + 10, y + 5}};
-    const TextStyle label = text.Color(color);
+    const detail::TextStyle label = text.Color(color);
     g.FillPolygon(&label.brush(), arrow, 3);
     label.Draw(g, InMillimetres(travel),
                Gdiplus::RectF(static_cast<float>(x + 12), static_cast<float>(level - 5), 45, 10));

@@ -46,15 +46,15 @@ bool MeetsFrame(const detail::ItemRedraw& redraw, const CRect& frame, float divi
          redraw.Meets({frame.right - depth_x, outer.top, outer.right, outer.bottom});
 }
 
-TextStyle LegendStyle(const VControlFont& control, int size) {
-  return TextStyle(control).Size(size).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
+detail::TextStyle LegendStyle(const VControlFont& control, int size) {
+  return detail::TextStyle(control).Size(size).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
 }
 
 /// A key's box, with a corner `mark` if asked, and a grey bar of `bar` pixels from its top. The
 /// outline lies a pixel inside the box on the left and top and stands out of it on the right and
 /// bottom.
-void DrawKeyBox(Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border, Gdiplus::Color fill,
-                bool mark, int bar) {
+void DrawKeyBox(detail::Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border,
+                Gdiplus::Color fill, bool mark, int bar) {
   Gdiplus::SolidBrush brush(fill);
   ink.FillRectangle(box, brush);
   if (bar > 0) {
@@ -69,7 +69,8 @@ void DrawKeyBox(Ink& ink, const Gdiplus::RectF& box, Gdiplus::Color border, Gdip
 }
 
 /// A key at `rect`, in the look of its state.
-void DrawKey(Ink& ink, const TEST_KEY_INFO& key, const CRect& rect, const TextStyle& legend) {
+void DrawKey(detail::Ink& ink, const TEST_KEY_INFO& key, const CRect& rect,
+             const detail::TextStyle& legend) {
   const Gdiplus::ARGB border = key.state == kRedState     ? kRed
                                : key.state == kGreenState ? kGreen
                                                           : kOutline;
@@ -112,13 +113,13 @@ void KeyboardTestCtrl::ClearItem() {
 
 void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
   const detail::Guard guard(keys_.lock());
-  const TextStyle legend = LegendStyle(*this, 10);
+  const detail::TextStyle legend = LegendStyle(*this, 10);
   detail::Digest settings(layout_size().cx, layout_size().cy);
   legend.Describe(settings);
   auto& looks = NewItemLooks();
   keys_.ForEach([&](const TEST_KEY_INFO& key, int) {
     const CRect rect = GetRealRect(key.rect);
-    Ink ink;
+    detail::Ink ink;
     DrawKey(ink, key, rect, legend);
     looks.push_back({ink.reach(), detail::Digest(key.state, key.name, key.image.image(),
                                                  key.image.width(), key.image.height(), rect)});
@@ -131,7 +132,7 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
                if (MeetsFrame(redraw, frame, kKeyboardCornerDivisor)) {
                  DrawFrame(g, frame, kKeyboardCornerDivisor, kOutline, 2);
                }
-               Ink ink(g);
+               detail::Ink ink(g);
                keys_.ForEach([&](const TEST_KEY_INFO& key, int index) {
                  if (redraw.Draws(index)) {
                    DrawKey(ink, key, GetRealRect(key.rect), legend);
@@ -143,7 +144,7 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
 void KeyboardTestCtrl::DrawRectange(Gdiplus::Graphics& g, float x, float y, float width,
                                     float height, Gdiplus::Color border, Gdiplus::Color fill,
                                     bool mark, int bar) {
-  Ink ink(g);
+  detail::Ink ink(g);
   DrawKeyBox(ink, {x, y, width, height}, border, fill, mark, bar);
 }
 
@@ -198,7 +199,8 @@ void CKeyTestCtrl::DrawControl(HDC& dc, CRect) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     DrawFrame(g, Inset(face, 1), kStripCornerDivisor, Manager::GetDownColor(), 1);
 
-    const TextStyle legend = LegendStyle(*this, 12).Style(Gdiplus::FontStyleRegular).Flags(0);
+    const detail::TextStyle legend =
+        LegendStyle(*this, 12).Style(Gdiplus::FontStyleRegular).Flags(0);
     const detail::Guard guard(cells_.lock());
     CPoint at(kCellGap, kCellGap);
     for (int index = cells_.size() - 1; index >= 0; --index) {

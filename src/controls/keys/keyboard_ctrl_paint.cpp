@@ -46,8 +46,8 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
   const detail::Guard guard(lock_);
   const int selected = selected_;
   const int hover = hover_;
-  const TextStyle text(*this);
-  const TextStyle figures(*this, kFiguresFace);
+  const detail::TextStyle text(*this);
+  const detail::TextStyle figures(*this, kFiguresFace);
   const ImageStrip& badges = state_images_[0];
   detail::Digest settings(mode_, frame_select_, keyboard_image_.image(), layout_size().cx,
                           layout_size().cy, badges.image(), badges.width(), badges.height());
@@ -63,7 +63,7 @@ void KeyboardCtrl::DrawControl(HDC& dc, CRect) {
              [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
                keyboard_image_.StretchWhole(g, CRect(CPoint(), layout_size()));
-               Ink ink(g);
+               detail::Ink ink(g);
                for (size_t index = 0; index < keys_.size(); ++index) {
                  if (redraw.Draws(index)) {
                    const int i = static_cast<int>(index);

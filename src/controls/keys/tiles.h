@@ -49,7 +49,8 @@ inline bool Shows(const CRect& rect, const CRect& face) {
 
 /// A triangle with legs of `size` in the top-right corner. Its legs keep their length on a tile
 /// narrower or lower than they are, and stand out of it.
-inline void DrawCornerMark(Ink& ink, const Gdiplus::RectF& rect, float size, Gdiplus::Color color) {
+inline void DrawCornerMark(detail::Ink& ink, const Gdiplus::RectF& rect, float size,
+                           Gdiplus::Color color) {
   const float right = rect.GetRight();
   const Gdiplus::PointF corners[] = {
       {right - size, rect.Y + 1}, {right, rect.Y + 1}, {right, rect.Y + size}};
@@ -58,7 +59,7 @@ inline void DrawCornerMark(Ink& ink, const Gdiplus::RectF& rect, float size, Gdi
 }
 
 /// A rounded tile with a one-pixel outline.
-inline void Draw(Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
+inline void Draw(detail::Ink& ink, const CRect& rect, Gdiplus::Color border, Gdiplus::Color fill) {
   constexpr float kRadius = 6;
   ink.Rounded(rect, kRadius, border, 1, fill);
 }

@@ -85,8 +85,8 @@ void ComboBase::SetScrollResID(UINT vertical, UINT horizontal) {
   horizontal_scroll_image_ = horizontal;
 }
 
-TextStyle ComboBase::FaceStyle(int column) const {
-  return TextStyle(*this).Color(column == kDisabled ? kDisabledText : text_color_);
+detail::TextStyle ComboBase::FaceStyle(int column) const {
+  return detail::TextStyle(*this).Color(column == kDisabled ? kDisabledText : text_color_);
 }
 
 int ComboBase::OnControlLButtonDown(UINT, CPoint point) {

@@ -59,7 +59,10 @@ void VComboBox::DrawColumn(Gdiplus::Graphics& g, int column, CRect cell) {
                              image_.frame_width(), image_.height(), kCorner, kCorner, kArrowCap,
                              kCorner);
   cell.right -= kArrowStrip;
-  FaceStyle(column).Align(DT_LEFT, DT_VCENTER).Flags(TextStyle::kWrapped).Draw(g, title_, cell);
+  FaceStyle(column)
+      .Align(DT_LEFT, DT_VCENTER)
+      .Flags(detail::TextStyle::kWrapped)
+      .Draw(g, title_, cell);
 }
 
 int VComboBox::DropDownHeight(int items) const {

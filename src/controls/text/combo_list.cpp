@@ -47,19 +47,19 @@ void CComboBoxList::SetControlRect(CRect rect) {
   }
 }
 
-void CComboBoxList::DrawRow(Ink& ink, const TextStyle& text, const ComboItem& item, int row,
-                            const CRect& rect) const {
+void CComboBoxList::DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ComboItem& item,
+                            int row, const CRect& rect) const {
   if (items_.IsHot(row)) {
     ink.Box(RectAt(1, rect.top + 2, rect.Width() - 2, kRowHeight - 1), kInk, kHighlight);
   }
   ink.Text(TextOf(text), item.text, TextLayout(rect));
 }
 
-TextStyle CComboBoxList::TextOf(const TextStyle& text) const {
+detail::TextStyle CComboBoxList::TextOf(const detail::TextStyle& text) const {
   return text.Color(kInk)
       .Hint(text_hint_)
       .Align(horizontal_alignment_, DT_VCENTER)
-      .Flags(TextStyle::kWrapped);
+      .Flags(detail::TextStyle::kWrapped);
 }
 
 CRect CComboBoxList::TextLayout(const CRect& row) const {

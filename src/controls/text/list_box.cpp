@@ -91,8 +91,8 @@ int VListBox::SetCurData(LONG_PTR data) {
 }
 
 // The icon keeps its own size, and so may stand out of a low row.
-void VListBox::DrawRow(Ink& ink, const TextStyle& text, const ListBoxItem& item, int row,
-                       const CRect& rect) const {
+void VListBox::DrawRow(detail::Ink& ink, const detail::TextStyle& text, const ListBoxItem& item,
+                       int row, const CRect& rect) const {
   const bool editing = row == editing_row();
   const bool hovered = !editing && row == items_.hover();
   const bool selected = row == items_.selected();
@@ -144,7 +144,7 @@ HBITMAP VListBox::GetControlDropBitmap() {
     return nullptr;
   }
   SelectRow(row);
-  const int text_width = TextStyle(*this).Size(font_size_ + 2).Measure(GetItemText(row)).cx;
+  const int text_width = detail::TextStyle(*this).Size(font_size_ + 2).Measure(GetItemText(row)).cx;
   CRect part = RowRect(row) - GetRect().TopLeft();
   part.right = std::min(kTextIndent + text_width + kMargin, kWidest);
   return DragPictureOf(*this, part);

@@ -94,8 +94,9 @@ VListBoxEx::Grid VListBoxEx::Layout(int count) const {
 void VListBoxEx::DrawControl(HDC& dc, CRect) {
   const detail::Guard guard(items_.lock());
   const CRect view = ViewRect();
-  const TextStyle text = TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
-  const TextStyle lit_text = text.Color(kLitText);
+  const detail::TextStyle text =
+      detail::TextStyle(*this).Hint(Gdiplus::TextRenderingHintAntiAlias).Centered();
+  const detail::TextStyle lit_text = text.Color(kLitText);
   const int count = items_.size();
   const Grid grid = Layout(count);
   const int first = grid.FirstIn(grid.rows.first());
@@ -107,7 +108,7 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
   const CRect grid_clip(0, 0, view.Width(), std::max(content_height_, 0));
   auto& looks = NewItemLooks();
   for (int index = first; index < end; ++index) {
-    Ink ink;
+    detail::Ink ink;
     DrawCell(ink, text, lit_text, index, grid.CellRect(index));
     looks.push_back(
         {ink.reach() & grid_clip, detail::Digest(items_.IsHot(index), items_.At(index)->text)});
@@ -117,7 +118,7 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
                g.IntersectClip(ToRect(grid_clip));
                g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
                painted_count_ = count;
-               Ink ink(g);
+               detail::Ink ink(g);
                for (int index = first; index < end; ++index) {
                  if (redraw.Draws(index - first)) {
                    DrawCell(ink, text, lit_text, index, grid.CellRect(index));
@@ -126,8 +127,8 @@ void VListBoxEx::DrawControl(HDC& dc, CRect) {
              });
 }
 
-void VListBoxEx::DrawCell(Ink& ink, const TextStyle& text, const TextStyle& lit_text, int index,
-                          const CRect& cell) const {
+void VListBoxEx::DrawCell(detail::Ink& ink, const detail::TextStyle& text,
+                          const detail::TextStyle& lit_text, int index, const CRect& cell) const {
   const bool lit = items_.IsHot(index);
   ink.Rounded(cell, kCellRadius, kCellBorder, 1, lit ? kLitFill : kCellFill);
   ink.Text(lit ? lit_text : text, items_.At(index)->text, cell);

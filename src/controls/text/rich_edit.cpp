@@ -123,7 +123,7 @@ void VRichEdit::DrawFace(HDC dc, const CRect& area, UINT tip_alignment, int tip_
                [&](Gdiplus::Graphics& g, int column, CRect cell) {
                  image_.DrawNineSlice(g, column, cell, kFrameCorner);
                  if (with_tip && title_.IsEmpty() && !tip_.IsEmpty()) {
-                   TextStyle(*this)
+                   detail::TextStyle(*this)
                        .Color(detail::kDisabledText)
                        .Align(DT_LEFT, tip_alignment)
                        .Draw(g, tip_, Moved(Padded(cell), 0, tip_drop));

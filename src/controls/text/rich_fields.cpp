@@ -72,7 +72,7 @@ void CLogonEdit::DrawControl(HDC& dc, CRect paint) {
     const CPoint placeholder(area.left, area.top + (area.Height() - kLineHeight) / 2 + 1);
     const bool empty = title_.IsEmpty();
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    TextStyle(*this)
+    detail::TextStyle(*this)
         .Size(empty ? kPlaceholderSize : kLabelSize)
         .Color(kGrey)
         .Hint(Gdiplus::TextRenderingHintAntiAlias)

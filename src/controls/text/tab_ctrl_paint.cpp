@@ -68,7 +68,7 @@ void VTabCtrl::DrawTab(Gdiplus::Graphics& g, const Tab& tab, int look, const CRe
   const CRect layout(cell.left + kTextLeft, cell.top, cell.right, cell.bottom);
   if (!layout.IsRectEmpty()) {
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    TextStyle(*this)
+    detail::TextStyle(*this)
         .Hint(Gdiplus::TextRenderingHintAntiAlias)
         .Align(DT_LEFT, DT_VCENTER)
         .Draw(g, tab.info.text, layout);
