@@ -179,7 +179,9 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
   }
   if (redraw_.whole_) {
     // Drawn anew, every changed item still leaves its old look behind.
-    to_keep_.insert(to_keep_.end(), to_restore_.begin(), to_restore_.end());
+    for (size_t index : to_restore_) {
+      to_keep_.push_back({index, KeptArea(looks, index, face)});
+    }
     to_restore_.clear();
     redraw_.changes_.clear();
   }
@@ -188,18 +190,22 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
     redraw_.draws_[i] = !looks[i].reach.IsRectEmpty() && redraw_.Meets(looks[i].reach);
   }
 
-  // The old looks are kept before anything is drawn or copied back, and the two never share a
-  // pixel.
-  for (size_t index : to_keep_) {
-    Keep(picture, index, (looks_[index].reach | looks[index].reach) & face);
+  // Looks are copied back and old looks kept before anything is drawn. The areas of the two never
+  // meet, so neither disturbs the other, and no record is dropped before it is copied back.
+  if (!redraw_.whole_) {
+    for (size_t index : to_restore_) {
+      if (Earlier* earlier = FindEarlier(index)) {
+        Restore(picture, *earlier);
+      }
+    }
+  }
+  for (const Keeping& keeping : to_keep_) {
+    Keep(picture, keeping.index, keeping.area);
   }
   if (redraw_.whole_) {
     valid_ = readable;
     picture.CopyFrom(dc, area);
   } else {
-    for (size_t index : to_restore_) {
-      Restore(picture, *std::ranges::find(earlier_looks_, index, &Earlier::index));
-    }
     // What lies beneath the control now is the backdrop that the digest vouches for.
     for (const CRect& change : redraw_.changes_) {
       picture.CopyFrom(dc, change + area.TopLeft(), change.TopLeft());
@@ -225,29 +231,28 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
     changes.push_back(change);
     changed_area += AreaOf(change);
   };
-  const auto earlier_of = [&](size_t index) {
-    return std::ranges::find(earlier_looks_, index, &Earlier::index);
+  // The old look goes wherever it reached, and the new one comes wherever it reaches. Where reuse
+  // is off there is nothing to keep, and no earlier look to find.
+  const auto draw_anew = [&](size_t index) {
+    add(looks_[index].reach);
+    add(looks[index].reach);
+    if (reuse_enabled) {
+      to_keep_.push_back({index, KeptArea(looks, index, face)});
+    }
   };
 
   for (size_t i = 0; i < looks.size(); ++i) {
     const ItemLook& was = looks_[i];
     const ItemLook& now = looks[i];
     if (was.reach != now.reach || was.look != now.look) {
-      // The old look goes wherever it reached, and the new one comes wherever it reaches. An
-      // earlier look is copied back only over an area that holds both.
-      const auto earlier = earlier_of(i);
+      // An earlier look is copied back only over an area that holds both the old and the new.
+      const Earlier* earlier = FindEarlier(i);
       const CRect shown = was.reach & face;
-      // With reuse off there are no earlier looks to find.
-      if (earlier != earlier_looks_.end() && earlier->reach == now.reach &&
-          earlier->look == now.look && (shown & earlier->area) == shown &&
-          earlier->beside == Beside(looks, i, earlier->area)) {
+      if (earlier && earlier->reach == now.reach && earlier->look == now.look &&
+          (shown & earlier->area) == shown && earlier->beside == Beside(looks, i, earlier->area)) {
         to_restore_.push_back(i);
       } else {
-        add(was.reach);
-        add(now.reach);
-        if (reuse_enabled) {
-          to_keep_.push_back(i);
-        }
+        draw_anew(i);
       }
     }
     if (changes.size() > kMostChanges || changed_area * 100 > AreaOf(face) * kMostChangedPercent) {
@@ -260,22 +265,33 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
     }
   }
 
-  // A look is copied back only where nothing is drawn, or the drawing would be lost under it.
+  // A look is copied back only where nothing is drawn, or the drawing would be lost under it, and
+  // where no old look is kept, or the one would overwrite the other. Each look that cannot be
+  // copied back is drawn and kept instead, which may in turn rule out others.
   for (bool drawn_over = true; drawn_over;) {
     drawn_over = false;
     std::erase_if(to_restore_, [&](size_t index) {
-      const auto earlier = earlier_of(index);
-      if (earlier != earlier_looks_.end() &&
-          std::ranges::none_of(changes, [&](const CRect& c) { return Meet(c, earlier->area); })) {
+      const Earlier* earlier = FindEarlier(index);
+      const auto meets = [&](const CRect& other) { return Vok::Meet(other, earlier->area); };
+      if (earlier && std::ranges::none_of(changes, meets) &&
+          std::ranges::none_of(to_keep_, meets, &Keeping::area)) {
         return false;
       }
-      add(looks_[index].reach);
-      add(looks[index].reach);
-      to_keep_.push_back(index);
+      draw_anew(index);
       drawn_over = true;
       return true;
     });
   }
+}
+
+CRect ItemPicture::KeptArea(std::span<const ItemLook> looks, size_t index,
+                            const CRect& face) const {
+  return (looks_[index].reach | looks[index].reach) & face;
+}
+
+ItemPicture::Earlier* ItemPicture::FindEarlier(size_t index) {
+  const auto found = std::ranges::find(earlier_looks_, index, &Earlier::index);
+  return found == earlier_looks_.end() ? nullptr : &*found;
 }
 
 Digest ItemPicture::Beside(std::span<const ItemLook> looks, size_t index, const CRect& area) {

@@ -142,6 +142,11 @@ class VOK_API ItemPicture {
   /// Digests what lies at `area` of `dc`. Returns false where it cannot be read.
   static bool DigestBackdrop(HDC dc, const CRect& area, Digest& digest);
   void FindChanges(std::span<const ItemLook> looks, const CRect& face);
+  /// Where the old look of a changed item is kept: wherever it reached, and wherever its new look
+  /// reaches, so that it can be copied back over either.
+  CRect KeptArea(std::span<const ItemLook> looks, size_t index, const CRect& face) const;
+  /// The earlier look kept of that item, or null.
+  Earlier* FindEarlier(size_t index);
   /// Digests the items other than `index` that reach into its area, as `looks` has them.
   static Digest Beside(std::span<const ItemLook> looks, size_t index, const CRect& area);
   /// Keeps in `earlier_` what the picture shows at the item's area now.
@@ -160,7 +165,12 @@ class VOK_API ItemPicture {
 
   Surface earlier_;
   std::vector<Earlier> earlier_looks_;
-  std::vector<size_t> to_keep_;     // Items whose look is drawn anew, whose old look is kept.
+  /// An item whose look is drawn anew, and where its old look is kept.
+  struct Keeping {
+    size_t index;
+    CRect area;
+  };
+  std::vector<Keeping> to_keep_;
   std::vector<size_t> to_restore_;  // Items whose earlier look is copied back.
 };
 

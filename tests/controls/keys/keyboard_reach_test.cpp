@@ -173,5 +173,64 @@ TEST_F(KeyboardReachTest, TheNarrowAndEmptyKeysFirstFoundRenderAllThatTheyDrew) 
   }
 }
 
+/// A board of 30 keys in three rows, in the assignment view.
+class KeyboardMoveTest : public ReachTest {
+ protected:
+  static constexpr int kKeysOnBoard = 30;
+  static constexpr CSize kKey{30, 30};
+
+  KeyboardMoveTest() {
+    keyboard->SetWidthAndHeight(360, 180);
+    for (int i = 0; i < kKeysOnBoard; ++i) {
+      const CString name(static_cast<wchar_t>(L'A' + i % 26));
+      keyboard->AddKeyItem(name, name, kFirst + i, Place(i), L"", RGB(40, 120, 200));
+    }
+    keyboard->SetKeyboardCtrlMode(KB_MODE_CUSTOM);
+    mouse.Move({5, 5});
+    window.Paint();
+  }
+
+  static CRect Place(int i) { return {CPoint(4 + i % 10 * 35, 4 + i / 10 * 45), kKey}; }
+
+  void Move(int i, const CRect& rect) {
+    keyboard->EnterCriSec();
+    keyboard->GetKeyItems().at(i)->rect = rect;
+    keyboard->LeaveCriSec();
+  }
+  void CheckAll(std::initializer_list<int> keys, bool checked) {
+    for (const int i : keys) {
+      keyboard->SetKeyCheck(kFirst + i, checked);
+    }
+  }
+
+  KeyboardCtrl* keyboard = static_cast<KeyboardCtrl*>(
+      window.manager().CreateControl(&window, L"KeyboardCtrl", kId, {20, 30, 420, 230}, L"", 1, 1));
+};
+
+TEST_F(KeyboardMoveTest, KeysThatGoBackWhileAnotherMovesAcrossThemRenderAllThatTheyDrew) {
+  const CRect far_side = Place(kKeysOnBoard - 1) + CPoint(0, 40);
+  for (int round = 0; round < 4; ++round) {
+    const std::string name = "round " + std::to_string(round);
+    // Checked and painted, then all let go at once while the first key crosses the board.
+    CheckAll({1, 2, 3, 11, 12, 23}, true);
+    keyboard->UpdateControl(1, 0);
+    ExpectFresh(name + ", checked");
+    CheckAll({1, 2, 3, 11, 12, 23}, false);
+    Move(0, round % 2 ? Place(0) : far_side);
+    keyboard->UpdateControl(1, 0);
+    ExpectFresh(name + ", let go while the first key moved");
+
+    // One key goes back while its neighbour moves past it, and back again.
+    keyboard->SetKeyCheck(kFirst + 5, true);
+    keyboard->UpdateControl(1, 0);
+    ExpectFresh(name + ", one checked");
+    keyboard->SetKeyCheck(kFirst + 5, false);
+    Move(4, round % 2 ? Place(4) : Place(6) + CPoint(kKey.cx / 2, 0));
+    keyboard->UpdateControl(1, 0);
+    ExpectFresh(name + ", let go while its neighbour moved past it");
+  }
+  EXPECT_GT(audit.audited(), 0);
+}
+
 }  // namespace
 }  // namespace Vok::test
