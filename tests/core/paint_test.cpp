@@ -1,6 +1,9 @@
+#include <vok/detail/item_picture.h>
+#include <vok/keys/keyboard_ctrl.h>
 #include <vok/manager.h>
 #include <vok/panel.h>
 #include <vok/render.h>
+#include <vok/text/list_box.h>
 
 #include <random>
 
@@ -271,6 +274,50 @@ TEST_P(PaintTest, ChangeInsidePanelsRendersWhatLiesOverItAtEveryLevel) {
     const Screenshot partial = window.Capture();
     EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect());
   }
+}
+
+// The host places controls wider than the panel that holds them, and the panel draws them past its
+// edges. What changes there is drawn again, with the partial renders of items on and off.
+TEST_P(PaintTest, ChildrenThatOverflowTheirPanelRenderAllThatChanges) {
+  const CRect panel_rect{200, 20, 420, 380};
+  const auto expect_fresh = [&](const std::string& step) {
+    window.Paint();
+    const Screenshot partial = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
+  };
+  for (const bool partial : {true, false}) {
+    SCOPED_TRACE(partial ? "partial renders" : "whole renders");
+    detail::ItemPicture::EnablePartial(partial);
+    window.manager().ClearControls();
+    auto* panel = window.Add<VPanel>(20, panel_rect, 1);
+    auto* keyboard = static_cast<KeyboardCtrl*>(
+        panel->CreateControl(L"KeyboardCtrl", 21, {20, 40, 620, 160}, L"", 1, 1));
+    keyboard->SetWidthAndHeight(600, 120);
+    for (int i = 0; i < 10; ++i) {
+      keyboard->AddKeyItem(L"K", L"K", 4 + i, CRect({5 + i * 60, 10}, CSize(50, 50)), L"",
+                           RGB(40, 120, 200));
+    }
+    auto* list = static_cast<VListBox*>(
+        panel->CreateControl(L"VListBox", 22, {20, 180, 620, 300}, L"", 1, 1));
+    for (int i = 0; i < 4; ++i) {
+      list->AddString(L"A row as wide as the list, and wider than its panel");
+    }
+    window.manager().Invalidate();
+    expect_fresh("the first paint");
+
+    for (int i = 0; i < 10; ++i) {
+      keyboard->SetKeyColor(4 + i, RGB(200, 20 * i, 40));
+    }
+    keyboard->UpdateControl(1, 0);
+    expect_fresh("every key recoloured");
+    list->SetCurSel(2);
+    list->UpdateControl(1, 0);
+    expect_fresh("a row selected");
+    list->ModifyItemString(3, L"Short");
+    list->UpdateControl(1, 0);
+    expect_fresh("a row's text changed");
+  }
+  detail::ItemPicture::EnablePartial(true);
 }
 
 TEST_P(PaintTest, ToastHoldsFadesAndLeavesNoTrace) {
