@@ -70,6 +70,9 @@ Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
   return {left, top, right - left, bottom - top};
 }
 
+// GDI+ keeps this much of an em clear at each end of a line, inside the width it measures.
+constexpr float kPaddingPerEm = 1.0f / 6;
+
 /// The size of a text laid out as GDI+ lays it out in a box of that width, all of its lines,
 /// measured once for each style, text and width.
 Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float width) {
@@ -98,13 +101,10 @@ Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float w
 }
 
 /// Where a block of `length` lies along one axis of a box that starts at `start` and is `extent`
-/// long, as GDI+ aligns it: the box itself holds nothing of the text. A box without extent has its
-/// block aligned about `start`.
+/// long, as GDI+ aligns it: the box itself holds nothing of the text. A negative extent runs back
+/// from `start`.
 std::pair<float, float> Aligned(float start, float extent, float length, UINT alignment,
                                 UINT centre, UINT far_edge) {
-  if (extent <= 0) {
-    return {start - length, start + length};
-  }
   if (alignment == centre) {
     const float middle = start + extent / 2;
     return {middle - length / 2, middle + length / 2};
@@ -121,11 +121,16 @@ CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::Rect
     return {};
   }
   // GDI+ does not cut the lines that do not fit off at the box, so the text reaches as far as all
-  // of its lines, placed as its alignment places them. The measured lines hold their glyphs: they
-  // are as high as the font's cells, and padded at both ends for glyphs that lean out.
+  // of its lines, placed as its alignment places them. In a box without width it does not wrap,
+  // and it does not narrow that box by the padding at both ends as it narrows a wider one: it
+  // only moves the text on by the padding at the start. Heights of any sign it takes as they are.
+  // The measured lines hold their glyphs: they are as high as the font's cells, and padded at both
+  // ends for glyphs that lean out.
   const Gdiplus::SizeF size = MeasuredSize(style, text, std::max(box.Width, 0.0f));
+  const float padding = style.font().GetSize() * kPaddingPerEm;
+  const float width = box.Width > 0 ? box.Width : box.Width + 2 * padding;
   const auto [left, right] =
-      Aligned(box.X, box.Width, size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
+      Aligned(box.X, width, size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
   const auto [top, bottom] =
       Aligned(box.Y, box.Height, size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
   return BoundOfSpan(left, top, right, bottom, 0);

@@ -93,8 +93,11 @@ TEST_P(KeyboardModeReachTest, EveryChangeOfAKeyOfAnySizeRendersAllThatItDrew) {
         k.SetKeyItemInfo(code, L"Fn", round & 1 ? kFirstAdvancedKeyType : 0, L"");
       },
   };
-  const CSize sizes[] = {{50, 60}, {0, 60}, {1, 60}, {3, 60}, {8, 60},  {15, 60},
-                         {50, 0},  {50, 1}, {50, 3}, {50, 8}, {50, 15}, {0, 0}};
+  // A host may give a key inverted, its right edge left of its left one or its bottom above its
+  // top, and its texts are laid out all the same.
+  const CSize sizes[] = {{50, 60}, {0, 60}, {1, 60},    {3, 60},   {8, 60},
+                         {15, 60}, {50, 0}, {50, 1},    {50, 3},   {50, 8},
+                         {50, 15}, {0, 0},  {-200, 50}, {50, -60}, {-50, -60}};
   {
     for (const CSize size : sizes) {
       ReportProgress();
