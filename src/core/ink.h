@@ -19,8 +19,9 @@ namespace Vok::detail {
 /// are worked out from that geometry: every pixel that a shape covers in part, half a pen more for
 /// outlines, the whole arc of a rounded corner even where it is wider than its box, and for a text
 /// all of its lines, measured and placed as its alignment places them in a box of any size or
-/// sign, since GDI+ does not cut them off at the box. They are no wider than that, so that
-/// neighbours that do not touch each other do not reach into each other either.
+/// sign, since GDI+ does not cut them off at the box, and the black boxes of its glyphs where they
+/// lean out of those lines. They are no wider than that, so that neighbours that do not touch each
+/// other do not reach into each other either.
 class Ink {
  public:
   using Color = Gdiplus::Color;
