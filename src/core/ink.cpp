@@ -210,6 +210,21 @@ CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::Rect
   return bound;
 }
 
+/// Whether GDI underlines a character of `text`: one that follows an ampersand. Two ampersands
+/// stand for one.
+bool MarksUnderline(const CString& text) {
+  const std::wstring_view view = text.View();
+  for (size_t i = 0; i + 1 < view.size(); ++i) {
+    if (view[i] == L'&') {
+      if (view[i + 1] != L'&') {
+        return true;
+      }
+      ++i;
+    }
+  }
+  return false;
+}
+
 /// Where a text drawn with GDI in `box` may touch.
 CRect GdiTextBound(const CRect& box, const CString& text, UINT format) {
   if (text.IsEmpty()) {
@@ -218,7 +233,19 @@ CRect GdiTextBound(const CRect& box, const CString& text, UINT format) {
   // GDI cuts the text off at its box, unless it is told not to; then nothing smaller than the
   // picture holds it.
   constexpr int kFar = 1 << 28;
-  return format & DT_NOCLIP ? CRect(-kFar, -kFar, kFar, kFar) : box;
+  if (format & DT_NOCLIP) {
+    return {-kFar, -kFar, kFar, kFar};
+  }
+  // It takes an inverted box as the one between the same edges. The line under a marked character
+  // it cuts off only beyond the box's right and bottom edges, so it may cover a row and a column
+  // of pixels past them.
+  CRect bound(std::min(box.left, box.right), std::min(box.top, box.bottom),
+              std::max(box.left, box.right), std::max(box.top, box.bottom));
+  if (!(format & DT_NOPREFIX) && MarksUnderline(text)) {
+    bound.right += 1;
+    bound.bottom += 1;
+  }
+  return bound;
 }
 
 }  // namespace

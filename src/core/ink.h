@@ -71,7 +71,8 @@ class Ink {
   void StretchWhole(const detail::ImageStrip& strip, const CRect& target);
   void StretchPart(const detail::ImageStrip& strip, const CRect& source, const CRect& target);
   void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
-  /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath.
+  /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath. Unless
+  /// `format` has DT_NOPREFIX, an ampersand underlines the character after it.
   void GdiText(const CRect& box, const CString& text, COLORREF color, HFONT font, UINT format);
 
  private:
