@@ -3,8 +3,11 @@
 #include <vok/detail/handles.h>
 #include <vok/render.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/rounded_rect.h"
@@ -70,11 +73,77 @@ Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
   return {left, top, right - left, bottom - top};
 }
 
-/// The size of a text laid out as GDI+ lays it out in a box of that width, all of its lines,
-/// measured once for each style, text and width.
-Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float width) {
+// GDI+ keeps this much of an em clear at each end of a line, inside the width it measures.
+constexpr float kPaddingPerEm = 1.0f / 6;
+// A position rounded to a pixel lies no further than this from where it was.
+constexpr float kHalfPixel = 0.5f;
+
+/// How far the glyphs of a text reach out of the cells that line them up, in whole pixels: to the
+/// left of their pen positions, to the right of their advances, above the font's ascent and below
+/// its descent.
+struct Overhang {
+  int left = 0;
+  int right = 0;
+  int above = 0;
+  int below = 0;
+};
+
+/// A text as GDI+ lays it out in a box of some width.
+struct TextLayout {
+  /// All of its lines.
+  Gdiplus::SizeF size;
+  Overhang overhang;
+};
+
+/// How far the glyphs of `text` lean out, from their black boxes in the GDI font that `font`
+/// describes: GDI+ draws no glyph beyond its black box. Any glyph may end a line where a text wraps
+/// or is cut, so the text leans out as far as the glyph that leans out most.
+Overhang GlyphOverhang(const Gdiplus::Font& font, const Gdiplus::Graphics& g, const CString& text) {
+  LOGFONTW description{};
+  if (font.GetLogFontW(&g, &description) != Gdiplus::Ok) {
+    return {};
+  }
+  const detail::UniqueDC dc(CreateCompatibleDC(nullptr));
+  const detail::UniqueFont gdi_font(CreateFontIndirectW(&description));
+  if (!dc || !gdi_font) {
+    return {};
+  }
+  const detail::Selection selection(dc.get(), gdi_font.get());
+  TEXTMETRICW metrics{};
+  if (!GetTextMetricsW(dc.get(), &metrics)) {
+    return {};
+  }
+  constexpr MAT2 kUntransformed = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  constexpr wchar_t kFirstSurrogate = 0xD800, kPastSurrogates = 0xE000;
+  Overhang overhang;
+  for (const wchar_t character : text.View()) {
+    // A blank inks nothing, and has a black box only as a placeholder. Half a surrogate pair names
+    // no glyph.
+    if (std::iswspace(character) || std::iswcntrl(character) ||
+        (character >= kFirstSurrogate && character < kPastSurrogates)) {
+      continue;
+    }
+    GLYPHMETRICS glyph{};
+    if (GetGlyphOutlineW(dc.get(), character, GGO_METRICS, &glyph, 0, nullptr, &kUntransformed) ==
+        GDI_ERROR) {
+      continue;
+    }
+    const int x = glyph.gmptGlyphOrigin.x, y = glyph.gmptGlyphOrigin.y;
+    const int width = static_cast<int>(glyph.gmBlackBoxX);
+    const int height = static_cast<int>(glyph.gmBlackBoxY);
+    overhang.left = std::max(overhang.left, -x);
+    overhang.right = std::max(overhang.right, x + width - glyph.gmCellIncX);
+    overhang.above = std::max(overhang.above, y - static_cast<int>(metrics.tmAscent));
+    overhang.below = std::max(overhang.below, height - y - static_cast<int>(metrics.tmDescent));
+  }
+  return overhang;
+}
+
+/// A text laid out as GDI+ lays it out in a box of that width, measured once for each style, text
+/// and width.
+TextLayout LaidOut(const TextStyle& style, const CString& text, float width) {
   static std::mutex mutex;  // Windows on other threads paint too.
-  static std::unordered_map<std::uint64_t, Gdiplus::SizeF> measured;
+  static std::unordered_map<std::uint64_t, TextLayout> measured;
   constexpr size_t kMostKept = 4096;
   detail::Digest key(text);
   style.Describe(key);
@@ -92,19 +161,16 @@ Gdiplus::SizeF MeasuredSize(const TextStyle& style, const CString& text, float w
   if (measured.size() >= kMostKept) {
     measured.clear();
   }
-  const Gdiplus::SizeF size(bounds.Width, bounds.Height);
-  measured.emplace(key.value(), size);
-  return size;
+  const TextLayout layout{{bounds.Width, bounds.Height}, GlyphOverhang(style.font(), g, text)};
+  measured.emplace(key.value(), layout);
+  return layout;
 }
 
 /// Where a block of `length` lies along one axis of a box that starts at `start` and is `extent`
-/// long, as GDI+ aligns it: the box itself holds nothing of the text. A box without extent has its
-/// block aligned about `start`.
+/// long, as GDI+ aligns it: the box itself holds nothing of the text. A negative extent runs back
+/// from `start`.
 std::pair<float, float> Aligned(float start, float extent, float length, UINT alignment,
                                 UINT centre, UINT far_edge) {
-  if (extent <= 0) {
-    return {start - length, start + length};
-  }
   if (alignment == centre) {
     const float middle = start + extent / 2;
     return {middle - length / 2, middle + length / 2};
@@ -121,14 +187,42 @@ CRect TextBound(const TextStyle& style, const CString& text, const Gdiplus::Rect
     return {};
   }
   // GDI+ does not cut the lines that do not fit off at the box, so the text reaches as far as all
-  // of its lines, placed as its alignment places them. The measured lines hold their glyphs: they
-  // are as high as the font's cells, and padded at both ends for glyphs that lean out.
-  const Gdiplus::SizeF size = MeasuredSize(style, text, std::max(box.Width, 0.0f));
+  // of its lines, placed as its alignment places them. In a box without width it does not wrap,
+  // and it does not narrow that box by the padding at both ends as it narrows a wider one: it
+  // only moves the text on by the padding at the start. Heights of any sign it takes as they are.
+  const TextLayout layout = LaidOut(style, text, std::max(box.Width, 0.0f));
+  const float padding = style.font().GetSize() * kPaddingPerEm;
+  const float width = box.Width > 0 ? box.Width : box.Width + 2 * padding;
   const auto [left, right] =
-      Aligned(box.X, box.Width, size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
+      Aligned(box.X, width, layout.size.Width, style.horizontal(), DT_CENTER, DT_RIGHT);
   const auto [top, bottom] =
-      Aligned(box.Y, box.Height, size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
-  return BoundOfSpan(left, top, right, bottom, 0);
+      Aligned(box.Y, box.Height, layout.size.Height, style.vertical(), DT_VCENTER, DT_BOTTOM);
+  CRect bound = BoundOfSpan(left, top, right, bottom, 0);
+  if (layout.size.Width > 0) {
+    // The lines are as high as the font's cells, and their glyphs begin and end a padding in from
+    // their ends. Each glyph is drawn whole, at its pen position rounded to a pixel, so where it
+    // leans out further than that, its black box reaches beyond the line.
+    const Overhang& out = layout.overhang;
+    bound |= CRect(Ceil(left + padding - kHalfPixel) - out.left, Ceil(top - kHalfPixel) - out.above,
+                   Floor(right - padding + kHalfPixel) + out.right,
+                   Floor(bottom + kHalfPixel) + out.below);
+  }
+  return bound;
+}
+
+/// Whether GDI underlines a character of `text`: one that follows an ampersand. Two ampersands
+/// stand for one.
+bool MarksUnderline(const CString& text) {
+  const std::wstring_view view = text.View();
+  for (size_t i = 0; i + 1 < view.size(); ++i) {
+    if (view[i] == L'&') {
+      if (view[i + 1] != L'&') {
+        return true;
+      }
+      ++i;
+    }
+  }
+  return false;
 }
 
 /// Where a text drawn with GDI in `box` may touch.
@@ -139,7 +233,19 @@ CRect GdiTextBound(const CRect& box, const CString& text, UINT format) {
   // GDI cuts the text off at its box, unless it is told not to; then nothing smaller than the
   // picture holds it.
   constexpr int kFar = 1 << 28;
-  return format & DT_NOCLIP ? CRect(-kFar, -kFar, kFar, kFar) : box;
+  if (format & DT_NOCLIP) {
+    return {-kFar, -kFar, kFar, kFar};
+  }
+  // It takes an inverted box as the one between the same edges. The line under a marked character
+  // it cuts off only beyond the box's right and bottom edges, so it may cover a row and a column
+  // of pixels past them.
+  CRect bound(std::min(box.left, box.right), std::min(box.top, box.bottom),
+              std::max(box.left, box.right), std::max(box.top, box.bottom));
+  if (!(format & DT_NOPREFIX) && MarksUnderline(text)) {
+    bound.right += 1;
+    bound.bottom += 1;
+  }
+  return bound;
 }
 
 }  // namespace

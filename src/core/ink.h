@@ -18,9 +18,10 @@ namespace Vok::detail {
 /// Each call names its geometry once and draws just as the helper of the same name does. Bounds
 /// are worked out from that geometry: every pixel that a shape covers in part, half a pen more for
 /// outlines, the whole arc of a rounded corner even where it is wider than its box, and for a text
-/// all of its lines, measured and placed as its alignment places them, since GDI+ does not cut them
-/// off at the box. They are no wider than that, so that neighbours that do not touch each other do
-/// not reach into each other either.
+/// all of its lines, measured and placed as its alignment places them in a box of any size or
+/// sign, since GDI+ does not cut them off at the box, and the black boxes of its glyphs where they
+/// lean out of those lines. They are no wider than that, so that neighbours that do not touch each
+/// other do not reach into each other either.
 class Ink {
  public:
   using Color = Gdiplus::Color;
@@ -70,7 +71,8 @@ class Ink {
   void StretchWhole(const detail::ImageStrip& strip, const CRect& target);
   void StretchPart(const detail::ImageStrip& strip, const CRect& source, const CRect& target);
   void ImagePart(Gdiplus::Image* image, const CRect& source, const CRect& target);
-  /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath.
+  /// A text drawn with GDI, as VRender::DrawTextW draws it, on the device context beneath. Unless
+  /// `format` has DT_NOPREFIX, an ampersand underlines the character after it.
   void GdiText(const CRect& box, const CString& text, COLORREF color, HFONT font, UINT format);
 
  private:

@@ -118,15 +118,40 @@ TEST_F(DeviceListsReachTest, RecordRowsOfAnySizeRenderAllThatTheyDrew) {
 
 TEST_F(DeviceListsReachTest, DeviceCardsInAnyListRenderAllThatTheyDrew) {
   constexpr int kPitch = 220;
-  const CSize sizes[] = {{520, 150}, {0, 150}, {1, 150}, {3, 150},  {8, 150},  {15, 150}, {520, 0},
-                         {520, 1},   {520, 3}, {520, 8}, {520, 15}, {520, 40}, {15, 15}};
+  // A name is drawn with GDI, which takes an ampersand as a mark for underlining what follows,
+  // and puts the line below the name's box in a large font: below the pictures, too, when the list
+  // is high.
+  const CString prefixed[] = {L"A&B", L"&Wg", L"j&&&q"};
+  const struct {
+    CSize size;
+    int font = 0;  ///< 0 keeps the class's own.
+    const CString* names = kTexts;
+  } cases[] = {{{520, 150}},
+               {{0, 150}},
+               {{1, 150}},
+               {{3, 150}},
+               {{8, 150}},
+               {{15, 150}},
+               {{520, 0}},
+               {{520, 1}},
+               {{520, 3}},
+               {{520, 8}},
+               {{520, 15}},
+               {{520, 40}},
+               {{15, 15}},
+               {{520, 250}, 40, prefixed},
+               {{520, 60}, 30, prefixed},
+               {{520, 150}, 3, prefixed}};
   const CString normal = GetSkinPath() + L"reach_device.png";
   const CString lit = GetSkinPath() + L"reach_device_lit.png";
-  for (const CSize size : sizes) {
+  for (const auto& [size, font, names] : cases) {
     ReportProgress();
     auto* list = Make<CDeviceList>(size, 1, 1);
+    if (font > 0) {
+      list->SetFontWidth(font);
+    }
     for (int device = 0; device < 3; ++device) {
-      list->AddDevice(kTexts[device], 10 + device, normal, lit);
+      list->AddDevice(names[device], 10 + device, normal, lit);
     }
     const auto on = [&](int card) { return kCorner + CPoint(card * kPitch + 100, size.cy / 3); };
     const Step steps[] = {
@@ -137,9 +162,16 @@ TEST_F(DeviceListsReachTest, DeviceCardsInAnyListRenderAllThatTheyDrew) {
         {"hiding device 11", [&] { list->SetDeviceState(11, 0); }},
         {"choosing device 12", [&] { list->SetSelectDevice(12); }},
         {"leaving", [&] { mouse.Move(kAway); }},
-        {"showing device 11", [&] { list->SetDeviceState(11, 2); }},
+        {"trading device 10 for device 11",
+         [&] {
+           list->SetDeviceState(10, 0);
+           list->SetDeviceState(11, 2);
+         }},
+        {"showing device 10", [&] { list->SetDeviceState(10, 2); }},
     };
-    Run("list " + SizeName(size), steps);
+    Run("list " + SizeName(size) + ", font " + std::to_string(font) + ", names like " +
+            testing::PrintToString(names[0]),
+        steps);
   }
   EXPECT_GT(audit.audited(), 0);
 }

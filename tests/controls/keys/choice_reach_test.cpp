@@ -80,6 +80,7 @@ struct Text {
   const char* name;
   const wchar_t* text;
   int font_size;  ///< 0 keeps the class's own.
+  Gdiplus::FontStyle style = Gdiplus::FontStyleRegular;
 };
 
 const Text kTexts[] = {
@@ -87,6 +88,9 @@ const Text kTexts[] = {
     {"long", L"Record a macro of many keys and play it back at once, Record a macro again", 0},
     {"CJK", L"\u5B8F\u5F55\u5236\u4E0E\u56DE\u653E\u4E2D\u6587\u952E\u76D8\u529F\u80FD\u952E", 0},
     {"lines in a large font", L"One\nTwo words\nThree more words", 40},
+    // Italic glyphs lean out of their lines, the more so the larger they are.
+    {"italic", L"jjjj ffff", 60, Gdiplus::FontStyleItalic},
+    {"small italic lines", L"ff jj\nWf", 16, Gdiplus::FontStyleBoldItalic},
 };
 
 class ChoiceReachTest : public ReachTest, public testing::WithParamInterface<ChoiceKind> {
@@ -103,6 +107,7 @@ class ChoiceReachTest : public ReachTest, public testing::WithParamInterface<Cho
     if (text.font_size > 0) {
       list->SetFontWidth(text.font_size);
     }
+    list->SetFontStyle(text.style);
     for (int i = 0; i < kItems; ++i) {
       kind.add(*list, kind.text_of(i, text.text), 10 + i);
     }

@@ -71,7 +71,7 @@ class KeyboardPickerReachTest : public PickerReachTest,
   static constexpr const wchar_t* kLargeKeycap = L"character\\key_0x29.png";
   static constexpr const wchar_t* kSmallKeycap = L"character\\key_0x35.png";
 
-  detail::KeyboardPicker* Make(CSize size, int font_size) {
+  detail::KeyboardPicker* Make(CSize size, int font_size, Gdiplus::FontStyle style) {
     Remove(control_);
     const CRect rect(kCorner, size);
     detail::KeyboardPicker* picker = nullptr;
@@ -84,6 +84,7 @@ class KeyboardPickerReachTest : public PickerReachTest,
     if (font_size > 0) {
       picker->SetFontWidth(font_size);
     }
+    picker->SetFontStyle(style);
     picker->InitItemInfo();
     window.Paint();
     return picker;
@@ -134,17 +135,32 @@ TEST_P(KeyboardPickerReachTest, EveryHoverAndCheckOfACellRendersAllThatItDrew) {
        }},
   };
   // From the ordinary to no area at all; a font size of 0 keeps the one the picker starts with.
+  // Italic legends lean out of the lines they are measured by.
+  constexpr Gdiplus::FontStyle kItalic = Gdiplus::FontStyleItalic;
   const struct {
     CSize size;
     int font_size;
-  } setups[] = {{{600, 220}, 0}, {{600, 220}, 34}, {{0, 220}, 0},   {{1, 220}, 0},
-                {{3, 220}, 0},   {{8, 220}, 0},    {{15, 220}, 34}, {{600, 0}, 0},
-                {{600, 1}, 0},   {{600, 3}, 0},    {{600, 8}, 34},  {{600, 15}, 0}};
-  for (const auto& [size, font_size] : setups) {
+    Gdiplus::FontStyle style = Gdiplus::FontStyleRegular;
+  } setups[] = {{{600, 220}, 0},
+                {{600, 220}, 34},
+                {{0, 220}, 0},
+                {{1, 220}, 0},
+                {{3, 220}, 0},
+                {{8, 220}, 0},
+                {{15, 220}, 34},
+                {{600, 0}, 0},
+                {{600, 1}, 0},
+                {{600, 3}, 0},
+                {{600, 8}, 34},
+                {{600, 15}, 0},
+                {{600, 220}, 58, kItalic},
+                {{600, 220}, 0, kItalic},
+                {{8, 220}, 58, kItalic}};
+  for (const auto& [size, font_size, style] : setups) {
     ReportProgress();
-    detail::KeyboardPicker& picker = *Make(size, font_size);
+    detail::KeyboardPicker& picker = *Make(size, font_size, style);
     const std::string setup = std::string(keyboard.name) + " picker " + Describe(size) + ", font " +
-                              std::to_string(font_size);
+                              std::to_string(font_size) + " in style " + std::to_string(style);
     ExpectFresh(setup);
     for (const Change& change : changes) {
       change.make(picker, size);

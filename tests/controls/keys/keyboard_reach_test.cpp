@@ -23,7 +23,8 @@ class KeyboardReachTest : public ReachTest {
     WriteSkinStrip(L"reach_badges.png", {40, 40}, std::vector<Gdiplus::ARGB>(6, 0xFFA02060));
   }
 
-  KeyboardCtrl* Make(int mode, bool frame_select, CSize key, const CString& legend, bool images) {
+  KeyboardCtrl* Make(int mode, bool frame_select, CSize key, const CString& legend, bool images,
+                     Gdiplus::FontStyle style = Gdiplus::FontStyleRegular) {
     if (keyboard) {
       window.manager().RemoveControl(keyboard);
       PumpMessages();
@@ -31,6 +32,7 @@ class KeyboardReachTest : public ReachTest {
     keyboard = static_cast<KeyboardCtrl*>(window.manager().CreateControl(
         &window, L"KeyboardCtrl", kId, {20, 30, 420, 230}, L"", 1, 1));
     keyboard->SetWidthAndHeight(360, 180);
+    keyboard->SetFontStyle(style);
     if (images) {
       keyboard->SetKeyState1Image(L"reach_badges.png");
     }
@@ -93,16 +95,40 @@ TEST_P(KeyboardModeReachTest, EveryChangeOfAKeyOfAnySizeRendersAllThatItDrew) {
         k.SetKeyItemInfo(code, L"Fn", round & 1 ? kFirstAdvancedKeyType : 0, L"");
       },
   };
-  const CSize sizes[] = {{50, 60}, {0, 60}, {1, 60}, {3, 60}, {8, 60},  {15, 60},
-                         {50, 0},  {50, 1}, {50, 3}, {50, 8}, {50, 15}, {0, 0}};
+  // A host may give a key inverted, its right edge left of its left one or its bottom above its
+  // top, and its texts are laid out all the same. Italic legends lean out of the lines they are
+  // measured by: the k of a wrapped "Scroll Lock" does.
+  constexpr Gdiplus::FontStyle kRegular = Gdiplus::FontStyleRegular;
+  const struct {
+    CSize size;
+    Gdiplus::FontStyle style = kRegular;
+    const wchar_t* legend = L"Caps Lock";
+  } keys[] = {{{50, 60}},
+              {{0, 60}},
+              {{1, 60}},
+              {{3, 60}},
+              {{8, 60}},
+              {{15, 60}},
+              {{50, 0}},
+              {{50, 1}},
+              {{50, 3}},
+              {{50, 8}},
+              {{50, 15}},
+              {{0, 0}},
+              {{-200, 50}},
+              {{50, -60}},
+              {{-50, -60}},
+              {{22, 60}, Gdiplus::FontStyleItalic, L"Scroll Lock"},
+              {{-200, 50}, Gdiplus::FontStyleBoldItalic}};
   {
-    for (const CSize size : sizes) {
+    for (const auto& [size, style, legend] : keys) {
       ReportProgress();
       const bool icon = size.cx % 2 == 1;
-      Make(mode, frame_select, size, L"Caps Lock", icon);
+      Make(mode, frame_select, size, legend, icon, style);
       const std::string setup = "mode " + std::to_string(mode) + (frame_select ? " framed" : "") +
                                 ", keys " + std::to_string(size.cx) + " x " +
-                                std::to_string(size.cy) + (icon ? " with an icon and badges" : "");
+                                std::to_string(size.cy) + " in style " + std::to_string(style) +
+                                (icon ? " with an icon and badges" : "");
       for (int round = 1; round <= 2; ++round) {
         // The middle key is only a neighbour.
         for (const int i : {0, kKeys - 1}) {

@@ -22,7 +22,9 @@ const CString kLong = L"A row whose text runs on far beyond the edge of any row 
 const CString kCjk = L"\u4E2D\u6587\u5217\u8868\u9879\u76EE \u957F\u6587\u672C";
 // A host's text may hold line breaks, which break lines also where text does not wrap.
 const CString kLines = L"Three\nlines\nof text";
-const CString kTexts[] = {kLong, kCjk, kLines};
+// Letters that lean furthest out of their cells in an italic face.
+const CString kLeaning = L"jjjj ffff";
+const CString kTexts[] = {kLong, kCjk, kLines, kLeaning};
 
 std::string SizeName(CSize size) {
   return std::to_string(size.cx) + " x " + std::to_string(size.cy);
@@ -50,14 +52,31 @@ TEST_F(ListReachTest, ListBoxRowsOfAnySizeRenderAllThatTheyDrew) {
     int width;
     int row_height;
     int font = 14;
+    Gdiplus::FontStyle style = Gdiplus::FontStyleRegular;
   };
-  const Case cases[] = {{300, 32}, {300, 0}, {300, 1}, {300, 3}, {300, 8},      {300, 15},
-                        {0, 32},   {1, 32},  {3, 32},  {8, 15},  {300, 15, 30}, {300, 32, 1}};
+  // An italic face leans out of the lines it is measured by.
+  const Case cases[] = {{300, 32},
+                        {300, 0},
+                        {300, 1},
+                        {300, 3},
+                        {300, 8},
+                        {300, 15},
+                        {0, 32},
+                        {1, 32},
+                        {3, 32},
+                        {8, 15},
+                        {300, 15, 30},
+                        {300, 32, 1},
+                        {300, 48, 40, Gdiplus::FontStyleItalic},
+                        {300, 32, 40, Gdiplus::FontStyleItalic},
+                        {3, 32, 40, Gdiplus::FontStyleBoldItalic},
+                        {300, 20, 16, Gdiplus::FontStyleItalic}};
   for (const Case& c : cases) {
     for (const bool icons : {false, true}) {
       ReportProgress();
       auto* list = Make<VListBox>({c.width, 130});
       list->SetFontWidth(c.font);
+      list->SetFontStyle(c.style);
       list->SetItemHeight(c.row_height);
       if (icons) {
         list->SetImage(L"reach_row_icon.png", 2);
@@ -84,7 +103,7 @@ TEST_F(ListReachTest, ListBoxRowsOfAnySizeRenderAllThatTheyDrew) {
           {"selecting none", [&] { list->SetCurSel(-1); }},
       };
       Run("rows " + SizeName({c.width, c.row_height}) + ", font " + std::to_string(c.font) +
-              (icons ? " with icons" : ""),
+              " in style " + std::to_string(c.style) + (icons ? " with icons" : ""),
           steps);
     }
   }
