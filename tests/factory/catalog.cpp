@@ -4,6 +4,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace Vok::test {
 namespace {
 
@@ -19,6 +22,210 @@ CString PicturePath() {
 
 CRect KeyRect(int index) {
   return CRect(CPoint(index % 4 * 46, index / 4 * 52), CSize(44, 50));
+}
+
+// A face without italics of its own, two with them, and one that is not installed.
+constexpr const wchar_t* kFaces[] = {L"Tahoma", L"Liberation Serif", L"DejaVu Serif",
+                                     L"AlibabaPuHuiTi-ExtraBold"};
+
+int SomeFontSize(Dice& dice) {
+  constexpr int kSizes[] = {0, 1, 3, 9, 14, 16, 40, 58, 60};
+  return kSizes[dice.Below(std::size(kSizes))];
+}
+
+Gdiplus::FontStyle SomeFontStyle(Dice& dice) {
+  constexpr Gdiplus::FontStyle kStyles[] = {Gdiplus::FontStyleRegular, Gdiplus::FontStyleItalic,
+                                            Gdiplus::FontStyleBoldItalic, Gdiplus::FontStyleBold};
+  return kStyles[dice.Below(std::size(kStyles))];
+}
+
+/// A length of a layout, a cell or a row: mostly ordinary, and sometimes 0, 1 or 3 pixels, inverted
+/// or larger than the control.
+int SomeLength(Dice& dice) {
+  constexpr int kOdd[] = {0, 1, 3, -3, -60, 400};
+  return dice.OneIn(2) ? kOdd[dice.Below(std::size(kOdd))] : 8 + dice.Below(80);
+}
+
+/// Where an item at `from` goes in a control of the size `face`: a few pixels off, or to the far
+/// side, and sometimes turned inside out, squeezed to 0, 1 or 3 pixels, or given another length.
+CRect SomePlace(const CRect& from, CSize face, Dice& dice) {
+  constexpr int kThin[] = {0, 1, 3};
+  CRect to = dice.OneIn(2)
+                 ? from + CPoint(dice.Below(9) - 4, dice.Below(9) - 4)
+                 : CRect(CPoint(face.cx - from.right, face.cy - from.bottom), from.Size());
+  // clang-format off
+  switch (dice.Below(8)) {
+    case 0: std::swap(to.left, to.right); break;
+    case 1: std::swap(to.top, to.bottom); break;
+    case 2: to.right = to.left + kThin[dice.Below(3)]; break;
+    case 3: to.bottom = to.top + kThin[dice.Below(3)]; break;
+    case 4: to.right = to.left + SomeLength(dice); break;
+    case 5: to.bottom = to.top + SomeLength(dice); break;
+    default: break;
+  }
+  // clang-format on
+  return to;
+}
+
+template <class T>
+concept HandsOutKeys = requires(T& c) {
+  c.GetKeyItems();
+  c.EnterCriSec();
+  c.LeaveCriSec();
+};
+
+/// Lets `act` read and write the keys in place, under the control's lock, as a host does.
+template <HandsOutKeys T, class Act>
+void WithKeys(T& c, Act act) {
+  c.EnterCriSec();
+  act(c.GetKeyItems());
+  c.LeaveCriSec();
+}
+
+/// What a key looked like before Mark changed it, in every mode.
+struct Marked {
+  KEY_INFO* key;
+  int checked;
+  DWORD light_color;
+
+  void GoBack() const {
+    key->checked = checked;
+    key->light_color = light_color;
+  }
+};
+
+Marked Mark(KEY_INFO& key) {
+  const Marked before{&key, key.checked, key.light_color};
+  key.checked = !key.checked;
+  key.light_color ^= 0xFF00FF;
+  return before;
+}
+
+template <HandsOutKeys T>
+void MoveKey(T& c, Dice& dice) {
+  const CSize face = c.GetRect().Size();
+  WithKeys(c, [&](const std::vector<KEY_INFO*>& keys) {
+    if (!keys.empty()) {
+      KEY_INFO& key = *keys[dice.Below(static_cast<int>(keys.size()))];
+      key.rect = SomePlace(key.rect, face, dice);
+    }
+  });
+}
+
+/// Marks a few keys and shows them, then takes them all back at once while one more key moves.
+template <HandsOutKeys T>
+void MoveAKeyAsOthersGoBack(T& c, Dice& dice, const std::function<void()>& paint) {
+  const CSize face = c.GetRect().Size();
+  std::vector<Marked> marked;
+  size_t moving = 0;
+  WithKeys(c, [&](const std::vector<KEY_INFO*>& keys) {
+    const int count = static_cast<int>(keys.size());
+    if (count < 2) {
+      return;
+    }
+    moving = dice.Below(count);
+    for (int marks = 1 + dice.Below(6); marks > 0; --marks) {
+      KEY_INFO* key = keys[dice.Below(count)];
+      if (key != keys[moving] &&
+          std::ranges::none_of(marked, [&](const Marked& m) { return m.key == key; })) {
+        marked.push_back(Mark(*key));
+      }
+    }
+  });
+  if (marked.empty()) {
+    return;
+  }
+  paint();
+  WithKeys(c, [&](const std::vector<KEY_INFO*>& keys) {
+    std::ranges::for_each(marked, &Marked::GoBack);
+    keys[moving]->rect = SomePlace(keys[moving]->rect, face, dice);
+  });
+}
+
+/// Marks a key and shows it, then takes it back while another key moves past it, to the place
+/// across it.
+template <HandsOutKeys T>
+void MoveAKeyPastOneGoingBack(T& c, Dice& dice, const std::function<void()>& paint) {
+  std::optional<Marked> marked;
+  size_t moving = 0;
+  WithKeys(c, [&](const std::vector<KEY_INFO*>& keys) {
+    const int count = static_cast<int>(keys.size());
+    if (count > 1) {
+      const int still = dice.Below(count);
+      moving = (still + 1 + dice.Below(count - 1)) % count;
+      marked = Mark(*keys[still]);
+    }
+  });
+  if (!marked) {
+    return;
+  }
+  paint();
+  WithKeys(c, [&](const std::vector<KEY_INFO*>& keys) {
+    marked->GoBack();
+    CRect& rect = keys[moving]->rect;
+    const CRect& still = marked->key->rect;
+    rect += CPoint(still.left + still.right - rect.left - rect.right,
+                   still.top + still.bottom - rect.top - rect.bottom);
+  });
+}
+
+// Whichever of the ways to move or resize items this class has, alone, or in the same paint as
+// other items go back to looks that they showed before.
+template <class T>
+void MoveSomething(T& c, Dice& dice, const std::function<void()>& paint) {
+  std::vector<std::function<void()>> resizes;
+#define VOK_OFFER(call)                 \
+  if constexpr (requires { c.call; }) { \
+    resizes.push_back([&] { c.call; }); \
+  }
+  VOK_OFFER(SetWidthAndHeight(SomeLength(dice), SomeLength(dice)))
+  VOK_OFFER(SetWitdhAndHeight(SomeLength(dice), SomeLength(dice)))
+  VOK_OFFER(SetItemSplit(SomeLength(dice) / 8, SomeLength(dice) / 8))
+  VOK_OFFER(SetAllItemHeight(SomeLength(dice)))
+  VOK_OFFER(SetItemHeight(SomeLength(dice)))
+#undef VOK_OFFER
+  const auto resize = [&] {
+    if (!resizes.empty()) {
+      resizes[dice.Below(static_cast<int>(resizes.size()))]();
+    }
+  };
+  std::vector<std::function<void()>> moves = {resize};
+  if constexpr (HandsOutKeys<T>) {
+    moves.push_back([&] { MoveKey(c, dice); });
+    moves.push_back([&] { MoveAKeyAsOthersGoBack(c, dice, paint); });
+    moves.push_back([&] { MoveAKeyPastOneGoingBack(c, dice, paint); });
+  }
+  // Items marked and shown, then taken back as the others move.
+  if constexpr (requires {
+                  c.SetKeyState(0, 0);
+                  c.ResetKeyState();
+                }) {
+    moves.push_back([&] {
+      for (int marks = 1 + dice.Below(6); marks > 0; --marks) {
+        c.SetKeyState(dice.Index(), 1 + dice.Below(2));
+      }
+      paint();
+      c.ResetKeyState();
+      resize();
+    });
+  }
+#define VOK_OFFER_GOING_BACK(select, selected) \
+  if constexpr (requires {                     \
+                  c.select(0);                 \
+                  c.selected();                \
+                }) {                           \
+    moves.push_back([&] {                      \
+      const int before = c.selected();         \
+      c.select(dice.Index());                  \
+      paint();                                 \
+      c.select(before);                        \
+      resize();                                \
+    });                                        \
+  }
+  VOK_OFFER_GOING_BACK(SetCurSel, GetCurSel)
+  VOK_OFFER_GOING_BACK(SetSelectItem, GetSelectItem)
+#undef VOK_OFFER_GOING_BACK
+  moves[dice.Below(static_cast<int>(moves.size()))]();
 }
 
 // Whichever of the operations that many classes have in common this one has.
@@ -73,7 +280,12 @@ void ChangeSomething(T& c, Dice& dice) {
   VOK_OFFER(ShowEdit())
   VOK_OFFER(SwapItem(i, j))
   VOK_OFFER(UpdateDelayTime(dice.Number()))
+  VOK_OFFER(SetFontWidth(SomeFontSize(dice)))
+  VOK_OFFER(SetFontStyle(SomeFontStyle(dice)))
 #undef VOK_OFFER
+  if constexpr (std::is_base_of_v<VControlFont, T>) {
+    changes.push_back([&] { Manager::SetFontName(kFaces[dice.Below(std::size(kFaces))]); });
+  }
   changes[dice.Below(static_cast<int>(changes.size()))]();
 }
 
@@ -85,6 +297,10 @@ ControlKind Kind(const char* name, void (*set_up)(T&, Dice&) = nullptr,
     if (auto* text = dynamic_cast<VControlFont*>(&control)) {
       text->SetTitle(kText);
       text->SetImage(kStrip, 8);
+      if (dice.OneIn(3)) {
+        text->SetFontWidth(SomeFontSize(dice));
+        text->SetFontStyle(SomeFontStyle(dice));
+      }
     }
     for (int index = 0; add_item && index < kItems; ++index) {
       add_item(static_cast<T&>(control), index);
@@ -93,10 +309,15 @@ ControlKind Kind(const char* name, void (*set_up)(T&, Dice&) = nullptr,
       set_up(static_cast<T&>(control), dice);
     }
   };
-  return {name, typeid(T),
-          [](TestWindow& window, UINT id, CRect rect) { return window.Add<T>(id, rect); }, fill,
+  return {name,
+          typeid(T),
+          [](TestWindow& window, UINT id, CRect rect) { return window.Add<T>(id, rect); },
+          fill,
           [=](VControl& control, Dice& dice) {
             dice.OneIn(5) ? fill(control, dice) : ChangeSomething(static_cast<T&>(control), dice);
+          },
+          [](VControl& control, Dice& dice, const std::function<void()>& paint) {
+            MoveSomething(static_cast<T&>(control), dice, paint);
           }};
 }
 

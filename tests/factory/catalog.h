@@ -36,6 +36,11 @@ struct ControlKind {
   std::function<void(VControl&, Dice&)> fill;
   /// Does one thing that a host might: clears, deletes, selects, opens an editor, adds items.
   std::function<void(VControl&, Dice&)> change;
+  /// Moves or resizes items, near and far and into inverted and degenerate boxes. Some moves first
+  /// change other items and have `paint` show that, so as to take those items back to the looks
+  /// they showed before in the same paint as the move. Does nothing to a class without such
+  /// setters.
+  std::function<void(VControl&, Dice&, const std::function<void()>& paint)> move;
 };
 
 inline void PrintTo(const ControlKind& kind, std::ostream* out) {

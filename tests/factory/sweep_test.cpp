@@ -2,11 +2,14 @@
 // program, and with that fails the test.
 //
 // VOK_SWEEP_EVENTS sets the number of random events for each class, and VOK_SWEEP_SEED their seed.
+#include <vok/manager.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "factory/catalog.h"
 #include "support/reach_audit.h"
@@ -18,6 +21,8 @@ constexpr UINT kId = 100;
 constexpr CSize kWindowSize(300, 220);
 constexpr CRect kOrdinary(10, 10, 250, 190);
 constexpr CRect kShapes[] = {{20, 20, 20, 20}, {20, 20, 21, 21}, {90, 90, 20, 20}, kOrdinary};
+// The ordinary rectangle turned inside out across one axis or both.
+constexpr CRect kInverted[] = {{250, 10, 10, 190}, {10, 190, 250, 10}, {250, 190, 10, 10}};
 
 int Setting(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -69,18 +74,31 @@ class Monkey {
     // clang-format on
   }
 
-  void ActAsHost() {
+  /// Moves of items paint on the way, unless `may_paint` says that the host answers a
+  /// notification, in the middle of the control's own handling of an event.
+  void ActAsHost(bool may_paint = true) {
     // clang-format off
-    switch (dice_.Below(12)) {
+    switch (dice_.Below(14)) {
       case 0: control_->SetRect(SomeShape()); break;
       case 1: control_->SetVisible(!dice_.OneIn(4)); break;
       case 2: control_->SetEnabled(!dice_.OneIn(4)); break;
       case 3: window_.SetFocusControl(dice_.OneIn(2) ? control() : nullptr); break;
       case 4: window_.FireControlTimers(); break;
       case 5: DeleteObject(control_->GetDropBitmap()); break;
+      case 6: case 7: MoveItems(may_paint); break;
       default: kind_.change(*control(), dice_);
     }
     // clang-format on
+  }
+
+  /// Moves or resizes items, some while other items go back to earlier looks.
+  void MoveItems(bool may_paint = true) {
+    kind_.move(*control(), dice_, [&] {
+      if (may_paint && control_.get()) {
+        control_->UpdateControl(1, 0);
+        window_.Paint();
+      }
+    });
   }
 
   void Act() {
@@ -114,6 +132,9 @@ class Monkey {
 
   CRect SomeShape() {
     const CPoint corner = SomePoint();
+    if (dice_.OneIn(6)) {
+      return kInverted[dice_.Below(std::size(kInverted))];
+    }
     return dice_.OneIn(3) ? kShapes[dice_.Below(std::size(kShapes))]
                           : CRect(kOrdinary.left, kOrdinary.top, corner.x, corner.y);
   }
@@ -128,9 +149,15 @@ class Monkey {
 class SweepTest : public LeakCheckedTest, public testing::WithParamInterface<ControlKind> {
  protected:
   static void SetUpTestSuite() { WriteCatalogSkin(); }
+  // A host may change the face of every control.
+  ~SweepTest() override { Manager::SetFont(face_, font_size_); }
 
   const ControlKind& kind = GetParam();
   const unsigned seed = Setting("VOK_SWEEP_SEED", 1);
+
+ private:
+  const CString face_ = Manager::GetFontName();
+  const int font_size_ = Manager::GetFontWidth();
 };
 
 INSTANTIATE_TEST_SUITE_P(, SweepTest, testing::ValuesIn(AllControlKinds()),
@@ -169,7 +196,7 @@ TEST_P(SweepTest, SurvivesRandomEventsWithTheTickRunning) {
     window.on_notification = [&](const Notified&) {
       if (GetCurrentThreadId() == ui_thread && !answering && monkey.dice().OneIn(4)) {
         answering = true;
-        monkey.ActAsHost();
+        monkey.ActAsHost(false);
         answering = false;
       }
     };
@@ -231,6 +258,10 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
       } else {
         monkey.ActAsUser();
       }
+      if (monkey.control() && monkey.dice().OneIn(4)) {
+        monkey.MoveItems();
+        monkey.control()->UpdateControl(1, 0);
+      }
       window.Paint();
       // A layered window draws an editor's caret itself, and moves it at the next blink, which
       // this test does not wait for.
@@ -246,18 +277,26 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
 }
 
 TEST_P(PartialPaintTest, DrawsEachItemOnlyInsideItsReach) {
-  const int events = Setting("VOK_REACH_EVENTS", 60);
+  std::vector<CRect> shapes(std::begin(kShapes), std::end(kShapes));
+  shapes.insert(shapes.end(), std::begin(kInverted), std::end(kInverted));
+  const int events = Setting("VOK_REACH_EVENTS", 15 * static_cast<int>(shapes.size()));
   // The two slot editors render their whole picture each time, and have no items to audit.
   const bool has_items = kind.name != "KeyMTCtrl" && kind.name != "KeySOCDCtrl";
   ReachAudit audit;
-  for (const CRect& shape : kShapes) {
+  // Each shape has its own seed, since a set-up whose rolls leave no item drawn at all, such as a
+  // grid cut off at a height of 0, would otherwise leave every shape without one.
+  for (unsigned index = 0; index < shapes.size(); ++index) {
+    const CRect& shape = shapes[index];
     TestWindow window(kPlain, kWindowSize);
-    Monkey monkey(window, kind, seed);
-    for (int event = 0; event < events / static_cast<int>(std::size(kShapes)); ++event) {
+    Monkey monkey(window, kind, seed + index);
+    for (int event = 0; event < events / static_cast<int>(shapes.size()); ++event) {
       if (VControl* control = monkey.control()) {
         control->SetRect(shape);
       }
       monkey.Act();
+      if (monkey.control() && monkey.dice().OneIn(3)) {
+        monkey.MoveItems();
+      }
       window.Paint();
       for (const std::string& stray : audit.TakeStrays()) {
         ADD_FAILURE() << "in " << testing::PrintToString(shape) << ", after event " << event << ": "

@@ -2,6 +2,10 @@
 #include <vok/manager.h>
 #include <vok/render.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "controls/keys/key_colors.h"
 #include "controls/keys/tiles.h"
 #include "core/drawing.h"
@@ -16,6 +20,7 @@ using namespace key_color;
 
 constexpr int kFrameMargin = 60;
 constexpr float kKeyboardCornerDivisor = 20;
+constexpr float kKeyboardFramePen = 2;
 constexpr float kCornerMark = 10;
 constexpr int kRedState = 1;
 constexpr int kGreenState = 2;
@@ -33,17 +38,32 @@ void DrawFrame(Gdiplus::Graphics& g, const CRect& rect, float divisor, Gdiplus::
   DrawRoundedInProportion(g, rect, divisor, color, pen_width, false, color);
 }
 
-/// Whether the redraw reaches the outline of a frame, which runs along its edges and, at the
-/// corners, curves in by no more than half a side over the divisor.
-bool MeetsFrame(const detail::ItemRedraw& redraw, const CRect& frame, float divisor) {
-  constexpr int kPen = 3;
-  const int depth_x = static_cast<int>(frame.Width() / divisor) + kPen;
-  const int depth_y = static_cast<int>(frame.Height() / divisor) + kPen;
-  const CRect outer = Inset(frame, -kPen);
-  return redraw.Meets({outer.left, outer.top, outer.right, frame.top + depth_y}) ||
-         redraw.Meets({outer.left, frame.bottom - depth_y, outer.right, outer.bottom}) ||
-         redraw.Meets({outer.left, outer.top, frame.left + depth_x, outer.bottom}) ||
-         redraw.Meets({frame.right - depth_x, outer.top, outer.right, outer.bottom});
+/// The rounded frame around the layout, which belongs to no key.
+void DrawKeyboardFrame(detail::Ink& ink, const CRect& frame) {
+  ink.RoundedInProportion(frame, kKeyboardCornerDivisor, kOutline, kKeyboardFramePen, false,
+                          kOutline);
+}
+
+/// Whether the redraw reaches the line of the keyboard's frame. The line keeps to the edges of all
+/// that its drawing touches, as measured: from each edge it runs in by its pen and the pixels that
+/// smoothing and rounding add, and at the corners by one radius more, where a corner curves in or,
+/// in an inverted box, where two sides are joined. A radius is at most half the longer side over
+/// the divisor, either way.
+bool MeetsKeyboardFrame(const detail::ItemRedraw& redraw, const CRect& frame) {
+  detail::Ink measure;
+  DrawKeyboardFrame(measure, frame);
+  const CRect& reach = measure.reach();
+  const int longer = std::max(std::abs(frame.Width()), std::abs(frame.Height()));
+  const int line = static_cast<int>(std::ceil(kKeyboardFramePen)) + 2;
+  const int depth = static_cast<int>(std::ceil(longer / kKeyboardCornerDivisor / 2)) + line;
+  const int inner_top = std::min<int>(reach.top + depth, reach.bottom);
+  const int inner_bottom = std::max<int>(reach.bottom - depth, inner_top);
+  const int inner_left = std::min<int>(reach.left + depth, reach.right);
+  const int inner_right = std::max<int>(reach.right - depth, inner_left);
+  return redraw.Meets({reach.left, reach.top, reach.right, inner_top}) ||
+         redraw.Meets({reach.left, inner_bottom, reach.right, reach.bottom}) ||
+         redraw.Meets({reach.left, inner_top, inner_left, inner_bottom}) ||
+         redraw.Meets({inner_right, inner_top, reach.right, inner_bottom});
 }
 
 detail::TextStyle LegendStyle(const VControlFont& control, int size) {
@@ -129,10 +149,10 @@ void KeyboardTestCtrl::DrawControl(HDC& dc, CRect) {
                g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
                const int width = layout_size().cx + kFrameMargin;
                const CRect frame = RectAt((face.Width() - width) / 2, 3, width, face.Height() - 6);
-               if (MeetsFrame(redraw, frame, kKeyboardCornerDivisor)) {
-                 DrawFrame(g, frame, kKeyboardCornerDivisor, kOutline, 2);
-               }
                detail::Ink ink(g);
+               if (MeetsKeyboardFrame(redraw, frame)) {
+                 DrawKeyboardFrame(ink, frame);
+               }
                keys_.ForEach([&](const TEST_KEY_INFO& key, int index) {
                  if (redraw.Draws(index)) {
                    DrawKey(ink, key, GetRealRect(key.rect), legend);

@@ -14,6 +14,7 @@ constexpr UINT kId = 7;
 constexpr int kFirst = 4, kKeys = 3;
 constexpr int kPitch = 120;
 constexpr CRect kControl(20, 30, 440, 250);
+constexpr int kFrameMargin = 60, kFrameInset = 3;
 
 class KeyboardTestReachTest : public ReachTest {
  protected:
@@ -39,6 +40,35 @@ class KeyboardTestReachTest : public ReachTest {
     keyboard->SetWidthAndHeight(340, 150);
     for (int i = 0; i < kKeys; ++i) {
       keyboard->AddKeyItem(legend, kFirst + i, image, CRect({20 + i * kPitch, 50}, key));
+    }
+    keyboard->UpdateControl(1, 0);
+    window.Paint();
+    return keyboard;
+  }
+
+  /// Keys of 16 px squared centred on the frame's four sides and four corners, the frame being 60
+  /// px wider than the layout and 3 px inside the control at the top and bottom, both centred.
+  KeyboardTestCtrl* MakeOverFrame(CRect rect, CSize layout) {
+    Remove();
+    keyboard = static_cast<KeyboardTestCtrl*>(
+        window.manager().CreateControl(&window, L"KeyboardTestCtrl", kId, rect, L"", 1, 1));
+    keyboard->SetWidthAndHeight(layout.cx, layout.cy);
+    const CSize face = rect.Size();
+    const bool centred = !rect.IsRectEmpty() && layout.cx != 0 && layout.cy != 0;
+    // Until the layout has a size, it starts 6 px in, and the frame is still centred.
+    const CPoint origin =
+        centred ? CPoint((face.cx - layout.cx) / 2, (face.cy - layout.cy) / 2) : CPoint(6, 6);
+    const int left = (face.cx - layout.cx - kFrameMargin) / 2;
+    const int xs[] = {left, left + (layout.cx + kFrameMargin) / 2, left + layout.cx + kFrameMargin};
+    const int ys[] = {kFrameInset, face.cy / 2, face.cy - kFrameInset};
+    int code = kFirst;
+    for (const int x : xs) {
+      for (const int y : ys) {
+        if (x != xs[1] || y != ys[1]) {
+          const CPoint centre = CPoint(x, y) - origin;
+          keyboard->AddKeyItem(L"K", code++, L"", CRect(centre - CSize(8, 8), CSize(16, 16)));
+        }
+      }
     }
     keyboard->UpdateControl(1, 0);
     window.Paint();
@@ -109,6 +139,47 @@ TEST_F(KeyboardTestReachTest, EveryStateOfAKeyOfAnySizeRendersAllThatItDrew) {
       }
       keyboard->ResetKeyState();
       ExpectFresh(setup + ", reset");
+    }
+  }
+  EXPECT_GT(audit.audited(), 0);
+}
+
+// The frame belongs to no key, and is drawn again wherever a key that changes lies over its line,
+// also when the layout is wider or narrower than the control, inverted, or as thin as the line.
+TEST_F(KeyboardTestReachTest, AKeyOverTheFrameLeavesTheFrameAsAFreshRenderDrawsIt) {
+  const struct {
+    const char* name;
+    CRect control;
+    CSize layout;
+  } cases[] = {
+      {"an ordinary layout", kControl, {340, 150}},
+      {"a layout wider than the control", kControl, {500, 150}},
+      {"an inverted layout", kControl, {-300, 150}},
+      {"a layout inverted both ways", kControl, {-300, -150}},
+      {"an inverted layout wider than the control", kControl, {-520, 150}},
+      {"a frame of no width", kControl, {-60, 150}},
+      {"a frame 1 px wide", kControl, {-59, 150}},
+      {"a frame 3 px wide", kControl, {-57, 150}},
+      {"a frame inverted by 3 px", kControl, {-63, 150}},
+      {"a layout of no size", kControl, {0, 0}},
+      {"a layout 1 px squared", kControl, {1, 1}},
+      {"a layout 3 px squared", kControl, {3, 3}},
+      {"a frame of no height", CRect(CPoint(20, 30), CSize(420, 6)), {340, 150}},
+      {"a frame 1 px high", CRect(CPoint(20, 30), CSize(420, 7)), {340, 150}},
+      {"a frame 3 px high", CRect(CPoint(20, 30), CSize(420, 9)), {340, 150}},
+      {"a frame inverted in height", CRect(CPoint(20, 30), CSize(420, 3)), {340, 150}},
+      {"an inverted frame in a flat control", CRect(CPoint(20, 30), CSize(420, 3)), {-300, 150}},
+  };
+  for (const auto& c : cases) {
+    ReportProgress();
+    MakeOverFrame(c.control, c.layout);
+    ExpectFresh(std::string(c.name) + ", first paint");
+    for (int code = kFirst; code < kFirst + 8; ++code) {
+      for (const int state : {1, 2, 0}) {
+        keyboard->SetKeyState(code, state);
+        ExpectFresh(std::string(c.name) + ", key " + std::to_string(code - kFirst) + " state " +
+                    std::to_string(state));
+      }
     }
   }
   EXPECT_GT(audit.audited(), 0);
