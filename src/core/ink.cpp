@@ -63,14 +63,36 @@ float HalfWidth(const Gdiplus::Pen& pen) {
   return pen.GetWidth() / 2;
 }
 
-/// The box of a RoundedRect: a corner's arc is twice its radius wide, and sticks out of a box that
-/// is narrower than that.
+/// Where a RoundedRect runs. Its lines start a radius in from each corner, so a negative radius
+/// runs them past the box; its arcs, drawn only where both radii are positive, span two radii, and
+/// stick out of a box that is narrower than that.
 Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
-  const float left = std::min(box.X, box.GetRight() - 2 * std::max(rx, 0.0f));
-  const float right = std::max(box.GetRight(), box.X + 2 * std::max(rx, 0.0f));
-  const float top = std::min(box.Y, box.GetBottom() - 2 * std::max(ry, 0.0f));
-  const float bottom = std::max(box.GetBottom(), box.Y + 2 * std::max(ry, 0.0f));
-  return {left, top, right - left, bottom - top};
+  const bool arcs = rx > 0 && ry > 0;
+  const float right = box.GetRight(), bottom = box.GetBottom();
+  const float xs[] = {box.X,
+                      right,
+                      box.X + rx,
+                      right - rx,
+                      arcs ? box.X + 2 * rx : box.X,
+                      arcs ? right - 2 * rx : box.X};
+  const float ys[] = {box.Y,
+                      bottom,
+                      box.Y + ry,
+                      bottom - ry,
+                      arcs ? box.Y + 2 * ry : box.Y,
+                      arcs ? bottom - 2 * ry : box.Y};
+  const auto [left, far_right] = std::ranges::minmax(xs);
+  const auto [top, far_bottom] = std::ranges::minmax(ys);
+  return {left, top, far_right - left, far_bottom - top};
+}
+
+/// How far past the points of a RoundedRect an outline with a pen of `width` may draw. Where each
+/// corner is an arc that fits its box, or where none is and the box is upright, the lines meet at
+/// right angles or smoothly; elsewhere they meet at any angle, and a mitred joint sticks out.
+float RoundedSpread(const Gdiplus::RectF& box, float rx, float ry, float width) {
+  const bool fitting_arcs = rx > 0 && ry > 0 && 2 * rx <= box.Width && 2 * ry <= box.Height;
+  const bool square = rx == 0 && ry == 0 && box.Width > 0 && box.Height > 0;
+  return width / 2 * (fitting_arcs || square ? 1 : kMiterLimit);
 }
 
 // GDI+ keeps this much of an em clear at each end of a line, inside the width it measures.
@@ -307,7 +329,8 @@ void Ink::FillRounded(const CRect& rect, float radius, Color fill) {
 }
 
 void Ink::Rounded(const CRect& rect, float radius, Color border, float pen_width, Color fill) {
-  Touch(BoundOf(RoundedBox(ToRectF(rect), radius, radius), pen_width / 2));
+  const Gdiplus::RectF box = ToRectF(rect);
+  Touch(BoundOf(RoundedBox(box, radius, radius), RoundedSpread(box, radius, radius, pen_width)));
   if (g_) {
     DrawRounded(*g_, rect, radius, border, pen_width, fill);
   }
@@ -315,8 +338,9 @@ void Ink::Rounded(const CRect& rect, float radius, Color border, float pen_width
 
 void Ink::RoundedInProportion(const CRect& rect, float divisor, Color border, float pen_width,
                               bool filled, Color fill) {
-  // Each radius is at most half of its side, so the corners stay inside the box.
-  Touch(BoundOf(ToRectF(rect), pen_width / 2));
+  const Gdiplus::RectF box = ToRectF(rect);
+  const auto [rx, ry] = RadiiInProportion(box.Width, box.Height, divisor);
+  Touch(BoundOf(RoundedBox(box, rx, ry), RoundedSpread(box, rx, ry, pen_width)));
   if (g_) {
     DrawRoundedInProportion(*g_, rect, divisor, border, pen_width, filled, fill);
   }
@@ -331,7 +355,7 @@ void Ink::FillRoundedRect(const Gdiplus::RectF& box, float radius, const Gdiplus
 
 void Ink::OutlineRounded(const CRect& rect, float radius, Color color, float width) {
   const Gdiplus::RectF box = ToRectF(rect);
-  Touch(BoundOf(RoundedBox(box, radius, radius), width / 2));
+  Touch(BoundOf(RoundedBox(box, radius, radius), RoundedSpread(box, radius, radius, width)));
   if (g_) {
     RoundedRect(box, radius, radius).Outline(*g_, color, width);
   }

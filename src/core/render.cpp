@@ -15,7 +15,6 @@ using Gdiplus::Color;
 using Gdiplus::Graphics;
 using Gdiplus::REAL;
 
-constexpr REAL kMaxRadiusDifference = 10;
 constexpr int kOriginDrop = 2;
 
 int AlignedOffset(int spare, bool centered, bool at_far_edge) {
@@ -105,11 +104,7 @@ void VRender::DrawRoundRectange(Graphics& graphics, REAL x, REAL y, REAL width, 
 void VRender::DrawRoundRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL height,
                                 REAL divisor, Color border, REAL pen_width, bool filled,
                                 Color fill) {
-  REAL rx = divisor == 0 ? 0 : width / divisor / 2;
-  REAL ry = divisor == 0 ? 0 : height / divisor / 2;
-  if (std::abs(rx - ry) > kMaxRadiusDifference) {
-    rx = ry = std::min(rx, ry);
-  }
+  const auto [rx, ry] = RadiiInProportion(width, height, divisor);
   const RoundedRect shape({x, y, width, height}, rx, ry);
   if (filled) {
     shape.Fill(graphics, fill);

@@ -2,7 +2,25 @@
 
 #include <vok/base.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace Vok {
+
+/// The radii of corners that grow with their box: half of each side over `divisor`, and the smaller
+/// of the two for both where they differ by much. They are negative for an inverted side.
+inline std::pair<Gdiplus::REAL, Gdiplus::REAL> RadiiInProportion(Gdiplus::REAL width,
+                                                                 Gdiplus::REAL height,
+                                                                 Gdiplus::REAL divisor) {
+  constexpr Gdiplus::REAL kMostRadiusDifference = 10;
+  Gdiplus::REAL rx = divisor == 0 ? 0 : width / divisor / 2;
+  Gdiplus::REAL ry = divisor == 0 ? 0 : height / divisor / 2;
+  if (std::abs(rx - ry) > kMostRadiusDifference) {
+    rx = ry = std::min(rx, ry);
+  }
+  return {rx, ry};
+}
 
 /// A rectangle whose corners are quarters of an ellipse with the radii `rx` and `ry`.
 class RoundedRect {

@@ -2,10 +2,6 @@
 #include <vok/manager.h>
 #include <vok/render.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
 #include "controls/keys/key_colors.h"
 #include "controls/keys/tiles.h"
 #include "core/drawing.h"
@@ -44,26 +40,12 @@ void DrawKeyboardFrame(detail::Ink& ink, const CRect& frame) {
                           kOutline);
 }
 
-/// Whether the redraw reaches the line of the keyboard's frame. The line keeps to the edges of all
-/// that its drawing touches, as measured: from each edge it runs in by its pen and the pixels that
-/// smoothing and rounding add, and at the corners by one radius more, where a corner curves in or,
-/// in an inverted box, where two sides are joined. A radius is at most half the longer side over
-/// the divisor, either way.
+/// Whether the redraw meets anything that the keyboard's frame touches. Drawn again over a change
+/// that holds none of its line, the frame draws nothing there.
 bool MeetsKeyboardFrame(const detail::ItemRedraw& redraw, const CRect& frame) {
   detail::Ink measure;
   DrawKeyboardFrame(measure, frame);
-  const CRect& reach = measure.reach();
-  const int longer = std::max(std::abs(frame.Width()), std::abs(frame.Height()));
-  const int line = static_cast<int>(std::ceil(kKeyboardFramePen)) + 2;
-  const int depth = static_cast<int>(std::ceil(longer / kKeyboardCornerDivisor / 2)) + line;
-  const int inner_top = std::min<int>(reach.top + depth, reach.bottom);
-  const int inner_bottom = std::max<int>(reach.bottom - depth, inner_top);
-  const int inner_left = std::min<int>(reach.left + depth, reach.right);
-  const int inner_right = std::max<int>(reach.right - depth, inner_left);
-  return redraw.Meets({reach.left, reach.top, reach.right, inner_top}) ||
-         redraw.Meets({reach.left, inner_bottom, reach.right, reach.bottom}) ||
-         redraw.Meets({reach.left, inner_top, inner_left, inner_bottom}) ||
-         redraw.Meets({inner_right, inner_top, reach.right, inner_bottom});
+  return redraw.Meets(measure.reach());
 }
 
 detail::TextStyle LegendStyle(const VControlFont& control, int size) {

@@ -48,7 +48,7 @@ class KeyboardTestReachTest : public ReachTest {
 
   /// Keys of 16 px squared centred on the frame's four sides and four corners, the frame being 60
   /// px wider than the layout and 3 px inside the control at the top and bottom, both centred.
-  KeyboardTestCtrl* MakeOverFrame(CRect rect, CSize layout) {
+  KeyboardTestCtrl* MakeOverFrame(CRect rect, CSize layout, CSize corners_out) {
     Remove();
     keyboard = static_cast<KeyboardTestCtrl*>(
         window.manager().CreateControl(&window, L"KeyboardTestCtrl", kId, rect, L"", 1, 1));
@@ -62,11 +62,18 @@ class KeyboardTestReachTest : public ReachTest {
     const int xs[] = {left, left + (layout.cx + kFrameMargin) / 2, left + layout.cx + kFrameMargin};
     const int ys[] = {kFrameInset, face.cy / 2, face.cy - kFrameInset};
     int code = kFirst;
+    const auto add_key = [&](CPoint centre) {
+      centre -= origin;
+      keyboard->AddKeyItem(L"K", code++, L"", CRect(centre - CSize(8, 8), CSize(16, 16)));
+    };
     for (const int x : xs) {
       for (const int y : ys) {
-        if (x != xs[1] || y != ys[1]) {
-          const CPoint centre = CPoint(x, y) - origin;
-          keyboard->AddKeyItem(L"K", code++, L"", CRect(centre - CSize(8, 8), CSize(16, 16)));
+        if (x != xs[1] && y != ys[1]) {
+          // Away from the middle of the face.
+          add_key({x + (x < face.cx / 2 ? -corners_out.cx : corners_out.cx),
+                   y + (y < face.cy / 2 ? -corners_out.cy : corners_out.cy)});
+        } else if (x != xs[1] || y != ys[1]) {
+          add_key({x, y});
         }
       }
     }
@@ -145,18 +152,28 @@ TEST_F(KeyboardTestReachTest, EveryStateOfAKeyOfAnySizeRendersAllThatItDrew) {
 }
 
 // The frame belongs to no key, and is drawn again wherever a key that changes lies over its line,
-// also when the layout is wider or narrower than the control, inverted, or as thin as the line.
+// also when the layout is wider or narrower than the control, inverted, or as thin as the line. The
+// lines of an inverted frame run on past its corners.
 TEST_F(KeyboardTestReachTest, AKeyOverTheFrameLeavesTheFrameAsAFreshRenderDrawsIt) {
   const struct {
     const char* name;
     CRect control;
     CSize layout;
+    CSize corners_out = {};  // How far the keys at the corners lie out from them.
   } cases[] = {
       {"an ordinary layout", kControl, {340, 150}},
       {"a layout wider than the control", kControl, {500, 150}},
       {"an inverted layout", kControl, {-300, 150}},
       {"a layout inverted both ways", kControl, {-300, -150}},
       {"an inverted layout wider than the control", kControl, {-520, 150}},
+      {"an inverted layout as wide as the control, keys below and above its corners",
+       kControl,
+       {-400, 150},
+       {0, 11}},
+      {"an inverted frame in a flat control, keys beside its corners",
+       CRect(CPoint(20, 30), CSize(420, 3)),
+       {-300, 150},
+       {11, 0}},
       {"a frame of no width", kControl, {-60, 150}},
       {"a frame 1 px wide", kControl, {-59, 150}},
       {"a frame 3 px wide", kControl, {-57, 150}},
@@ -172,7 +189,7 @@ TEST_F(KeyboardTestReachTest, AKeyOverTheFrameLeavesTheFrameAsAFreshRenderDrawsI
   };
   for (const auto& c : cases) {
     ReportProgress();
-    MakeOverFrame(c.control, c.layout);
+    MakeOverFrame(c.control, c.layout, c.corners_out);
     ExpectFresh(std::string(c.name) + ", first paint");
     for (int code = kFirst; code < kFirst + 8; ++code) {
       for (const int state : {1, 2, 0}) {
