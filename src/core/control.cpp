@@ -106,6 +106,7 @@ int VControl::RemoveControl(VControl* child) {
   if (children_.controls.Contains(child)) {
     if (child->IsVisible()) {
       OnControlUpdate(child->GetRect(), 1, child);
+      ControlTree::InvalidateOverhang(*child, 1);
     }
     children_.controls.Remove(child);
   }
@@ -144,6 +145,10 @@ void VControl::SetRect(CRect rect) {
   // A hidden control makes no request, but its picture holds the backdrop of the old place.
   picture_valid_ = 0;
   UpdateControl(both, 0, 1);
+  // What lies below it may now be drawn, or no longer, past its edges.
+  if (IsVisible()) {
+    ControlTree::InvalidateOverhang(*this, 1);
+  }
 }
 
 void VControl::SetRect(int x, int y, int width, int height) {
@@ -163,6 +168,7 @@ void VControl::SetVisible(int visible, int update) {
   SetControlVisible(visible);
   if (update) {
     UpdateControl(1, 1);
+    ControlTree::InvalidateOverhang(*this, 1);
   }
 }
 

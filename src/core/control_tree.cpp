@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/drawing.h"
 #include "platform/module.h"
@@ -24,6 +25,23 @@ void WakeJanitor() {
   if (janitor) {
     PostMessageW(janitor, kDestroyDeferred, 0, 0);
   }
+}
+
+/// The parts of `rect` that lie outside `inner`: the bands above and below it, and those to its
+/// left and right between them.
+std::vector<CRect> PartsOutside(const CRect& rect, const CRect& inner) {
+  std::vector<CRect> parts;
+  const CRect inside = rect & inner;
+  if (inside.IsRectEmpty()) {
+    parts.push_back(rect);
+  } else {
+    parts = {{rect.left, rect.top, rect.right, inside.top},
+             {rect.left, inside.bottom, rect.right, rect.bottom},
+             {rect.left, inside.top, inside.left, inside.bottom},
+             {inside.right, inside.top, rect.right, inside.bottom}};
+  }
+  std::erase_if(parts, [](const CRect& part) { return part.IsRectEmpty(); });
+  return parts;
 }
 
 }  // namespace
@@ -148,6 +166,25 @@ void ControlTree::MarkAboveAncestors(VControl& control, const CRect& rect) {
   }
   if (manager) {
     manager->MarkAbove(branch, rect);
+  }
+}
+
+void ControlTree::InvalidateOutside(const VControl& control, const CRect& rect, int erase) {
+  if (PaintManager* manager = control.GetManager()) {
+    for (const CRect& part : PartsOutside(rect, control.GetRect())) {
+      manager->InvalidateRect(part, erase);
+    }
+  }
+}
+
+void ControlTree::InvalidateOverhang(const VControl& control, int erase) {
+  for (const ControlList* list : {&control.children_.areas, &control.children_.controls}) {
+    for (VControl* child : list->Walk()) {
+      if (child->IsVisible()) {
+        InvalidateOutside(control, child->GetRect(), erase);
+        InvalidateOverhang(*child, erase);
+      }
+    }
   }
 }
 

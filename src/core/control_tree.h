@@ -42,6 +42,13 @@ class ControlTree {
   /// pixels of what `control` draws there.
   static void MarkAboveAncestors(VControl& control, const CRect& rect);
 
+  /// Invalidates in the window, with the erase flag, each part of `rect` that lies outside
+  /// `control`, where it draws what lies below it past its edges.
+  static void InvalidateOutside(const VControl& control, const CRect& rect, int erase);
+  /// Does the same for every visible control below `control`, whose pixels past its edges stay
+  /// behind when it goes or hides, or are missing when it shows.
+  static void InvalidateOverhang(const VControl& control, int erase);
+
   /// Widens `paint` until it holds every child that will be rendered in it. A child takes its
   /// backdrop from the window's picture, which must therefore be drawn under all of it.
   static CRect CoverStale(const Children& children, CRect paint);

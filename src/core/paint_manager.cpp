@@ -6,6 +6,7 @@
 #include "core/caches.h"
 #include "core/control_factory.h"
 #include "core/control_timers.h"
+#include "core/control_tree.h"
 #include "core/toast.h"
 #include "core/tooltip.h"
 #include "core/window_messages.h"
@@ -100,6 +101,7 @@ void PaintManager::RemoveControl(VControl* control) {
   if (alive && children_.controls.Contains(control)) {
     if (control->IsVisible()) {
       OnControlUpdate(control->GetRect(), 0, control);
+      detail::ControlTree::InvalidateOverhang(*control, 0);
     }
     children_.controls.Remove(control);
   }

@@ -1,7 +1,4 @@
-#include <vok/paint_manager.h>
 #include <vok/panel.h>
-
-#include <vector>
 
 #include "core/control_factory.h"
 #include "core/control_tree.h"
@@ -20,32 +17,6 @@ void FitBar(VScroll* bar, int content, int view) {
 int OffsetOf(const VScroll* bar, int content, int view) {
   return bar ? ScrollOffset(content, view, bar->GetScrollCurrentPos(), bar->GetScrollMaxRange())
              : 0;
-}
-
-/// The parts of `rect` that lie outside `panel`: the bands above and below it, and those to its
-/// left and right between them.
-std::vector<CRect> PartsOutside(const CRect& rect, const CRect& panel) {
-  std::vector<CRect> parts;
-  if (rect.IsRectEmpty()) {
-    return parts;
-  }
-  const CRect inside = rect & panel;
-  if (inside.IsRectEmpty()) {
-    parts.push_back(rect);
-    return parts;
-  }
-  const CRect candidates[] = {
-      {rect.left, rect.top, rect.right, inside.top},
-      {rect.left, inside.bottom, rect.right, rect.bottom},
-      {rect.left, inside.top, inside.left, inside.bottom},
-      {inside.right, inside.top, rect.right, inside.bottom},
-  };
-  for (const CRect& part : candidates) {
-    if (!part.IsRectEmpty()) {
-      parts.push_back(part);
-    }
-  }
-  return parts;
 }
 
 }  // namespace
@@ -101,14 +72,9 @@ LRESULT VPanel::OnControlUpdate(CRect rect, int erase, VControl* control) {
     children_.MarkAbove(control, rect, 0);
     detail::ControlTree::MarkAboveAncestors(*this, rect);
     InvalidateRect(&rect, erase);
-    // A child that the panel draws past its edges is drawn there again too. While the panel
-    // scrolls, it draws no child.
-    PaintManager* manager = GetManager();
-    if (manager && !IsScrolled()) {
-      for (const CRect& part : PartsOutside(rect, GetRect())) {
-        manager->InvalidateRect(part, erase);
-      }
-    }
+    // A child that the panel draws past its edges is drawn there again too. So is one that it
+    // drew there before it began to scroll, and now draws no longer.
+    detail::ControlTree::InvalidateOutside(*this, rect, erase);
   }
   return 0;
 }

@@ -277,7 +277,8 @@ TEST_P(PaintTest, ChangeInsidePanelsRendersWhatLiesOverItAtEveryLevel) {
 }
 
 // The host places controls wider than the panel that holds them, and the panel draws them past its
-// edges. What changes there is drawn again, with the partial renders of items on and off.
+// edges. What changes there is drawn again, with the partial renders of items on and off, and so is
+// what they leave there when the panel hides, moves or goes.
 TEST_P(PaintTest, ChildrenThatOverflowTheirPanelRenderAllThatChanges) {
   const CRect panel_rect{200, 20, 420, 380};
   const auto expect_fresh = [&](const std::string& step) {
@@ -316,6 +317,17 @@ TEST_P(PaintTest, ChildrenThatOverflowTheirPanelRenderAllThatChanges) {
     list->ModifyItemString(3, L"Short");
     list->UpdateControl(1, 0);
     expect_fresh("a row's text changed");
+
+    panel->SetVisible(0);
+    expect_fresh("the panel hidden");
+    panel->SetVisible(1);
+    expect_fresh("the panel shown");
+    panel->SetRect({300, 100, 300, 100});
+    expect_fresh("the panel made empty, which draws nothing");
+    panel->SetRect(panel_rect);
+    expect_fresh("the panel back");
+    window.manager().RemoveControl(panel);
+    expect_fresh("the panel removed");
   }
   detail::ItemPicture::EnablePartial(true);
 }
