@@ -68,22 +68,19 @@ float HalfWidth(const Gdiplus::Pen& pen) {
 /// stick out of a box that is narrower than that.
 Gdiplus::RectF RoundedBox(const Gdiplus::RectF& box, float rx, float ry) {
   const bool arcs = rx > 0 && ry > 0;
-  const float right = box.GetRight(), bottom = box.GetBottom();
-  const float xs[] = {box.X,
-                      right,
-                      box.X + rx,
-                      right - rx,
-                      arcs ? box.X + 2 * rx : box.X,
-                      arcs ? right - 2 * rx : box.X};
-  const float ys[] = {box.Y,
-                      bottom,
-                      box.Y + ry,
-                      bottom - ry,
-                      arcs ? box.Y + 2 * ry : box.Y,
-                      arcs ? bottom - 2 * ry : box.Y};
-  const auto [left, far_right] = std::ranges::minmax(xs);
-  const auto [top, far_bottom] = std::ranges::minmax(ys);
-  return {left, top, far_right - left, far_bottom - top};
+  // The least and the most that the outline reaches along one axis.
+  const auto reach = [arcs](float start, float end, float radius) {
+    const float points[] = {start,
+                            end,
+                            start + radius,
+                            end - radius,
+                            arcs ? start + 2 * radius : start,
+                            arcs ? end - 2 * radius : start};
+    return std::ranges::minmax(points);
+  };
+  const auto [left, right] = reach(box.X, box.GetRight(), rx);
+  const auto [top, bottom] = reach(box.Y, box.GetBottom(), ry);
+  return {left, top, right - left, bottom - top};
 }
 
 /// How far past the points of a RoundedRect an outline with a pen of `width` may draw. Where each
