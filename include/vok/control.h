@@ -45,6 +45,12 @@ struct ZK_POSITION_ITEM {
 /// also from inside its own notification: it then leaves its window at once (no parent, hover,
 /// focus or timers) and is destroyed on a later turn of the message loop.
 ///
+/// Children are drawn where they lie, also past the control's edges. What a control and its visible
+/// children draw is its extent: moving, hiding, showing or removing it repaints the parts of that
+/// which lie outside its own request too, with the erase flag that the request is invalidated with
+/// (none at the window's level), and a control drawn over any of it is rendered again. A derived
+/// class that stores `visible_` itself calls SetControlVisible, or hides through SetVisible.
+///
 /// Everything runs on the window's thread, except that the multimedia tick calls OnControlTimer on
 /// the timer thread. The flags, the rectangle and the repaint requests are safe to use from there.
 class VOK_API VControl : public VObject {
@@ -134,7 +140,8 @@ class VOK_API VControl : public VObject {
 
   // Drawing.
 
-  /// Draws the areas, the control itself and then its child controls.
+  /// Draws the areas, the control itself and then its child controls: nothing unless its extent
+  /// meets `paint`, and its own picture only where its rectangle does.
   void Draw(HDC& dc, CRect paint);
   /// Marks the cached picture current and gives it this size, keeping it if it has that already.
   void UpdateMemDC(HDC& dc, int width, int height);
@@ -322,6 +329,8 @@ class VOK_API VControl : public VObject {
   int notify_keys_ = 0;          ///< Send NOTIFY_KEYDOWN (virtual key, modifiers).
 
  private:
+  /// Draw's part for the control's own picture, where its rectangle meets the paint.
+  void DrawOwnPicture(HDC& dc, const CRect& paint, const CRect& rect);
   /// Draws each item alone for ItemPicture's audit of reaches.
   void AuditReaches(CSize size, std::span<const detail::ItemLook> looks,
                     const RenderItems& render) const;
@@ -342,6 +351,10 @@ class VOK_API VControl : public VObject {
   detail::ItemPicture item_picture_;
   unsigned items_rendering_ = 0;  // The rendering that item_picture_ describes.
   bool draws_directly_ = false;   // Its last paint showed that it keeps no cached picture.
+  // What ControlTree::Extent last found, under the tree's lock.
+  mutable CRect extent_;
+  mutable bool extent_known_ = false;
+  mutable bool contained_ = true;  // Nothing below it reaches past the edges of its parent.
   detail::Lifetime lifetime_;
   int pins_ = 0;
   bool deleted_ = false;

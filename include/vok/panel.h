@@ -10,7 +10,9 @@ namespace Vok {
 ///
 /// Children keep their rectangles when the panel moves or scrolls; it shifts the mouse point
 /// instead. A plain panel draws its children only while they fit or scrolling is off: drawing
-/// scrolled content is up to a derived class.
+/// scrolled content is up to a derived class. It draws them where they lie, also past its own
+/// edges, and what they draw there is repainted like the rest: when a child asks, and when the
+/// panel moves, hides, shows or goes, with the erase flag of the request that the act makes.
 class VOK_API VPanel : public VControlFont {
  public:
   VPanel(VObject* parent, UINT id, CRect rect, int visible);
@@ -45,10 +47,11 @@ class VOK_API VPanel : public VControlFont {
   /// Null once the bar has been removed, as RemoveAllControl does.
   CScrollVertical* GetScrollVertical() const { return vertical_bar_.get(); }
   CScrollHorizontal* GetScrollHorizontal() const { return horizontal_bar_.get(); }
-  /// These only store; the next SetControlRect measures the children again.
-  void SetVirtualHeight(int height) { virtual_height_ = height; }
-  void SetVirtualWidth(int width) { virtual_width_ = width; }
-  void SetEnableScroll(int enable) { scrolling_ = enable; }
+  /// These only store; the next SetControlRect measures the children again. Whether the panel
+  /// scrolls decides at once whether it draws its children.
+  void SetVirtualHeight(int height);
+  void SetVirtualWidth(int width);
+  void SetEnableScroll(int enable);
   int GetEnableScroll() const { return scrolling_; }
 
  protected:
@@ -75,6 +78,7 @@ class VOK_API VPanel : public VControlFont {
   int scrolling_ = 1;
 
  private:
+  friend class detail::ControlTree;
   bool IsScrolled() const;
 
   detail::WeakPtr<CScrollVertical> vertical_bar_;

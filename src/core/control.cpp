@@ -16,6 +16,7 @@ using detail::Guard;
 
 VControl::VControl(VObject* parent, UINT id, CRect rect, int visible, int enabled, int response)
     : visible_(visible), enabled_(enabled), responds_(response), id_(id), rect_(rect) {
+  ControlTree::Own(*this);
   SetParent(parent);
 }
 
@@ -62,6 +63,7 @@ LRESULT VControl::OnMessage(UINT, UINT, WPARAM, LPARAM) {
 }
 void VControl::SetControlVisible(int visible) {
   visible_ = visible;
+  ControlTree::Touch(*this);
 }
 void VControl::SetControlWndVisible(int) {}
 void VControl::SetControlEnabled(int enabled) {
@@ -105,8 +107,10 @@ int VControl::RemoveControl(VControl* child) {
   }
   if (children_.controls.Contains(child)) {
     if (child->IsVisible()) {
-      OnControlUpdate(child->GetRect(), 1, child);
-      ControlTree::InvalidateOverhang(*child, 1);
+      const CRect extent = ControlTree::Extent(*child);
+      const CRect rect = child->GetRect();
+      OnControlUpdate(rect, 1, child);
+      ControlTree::FinishAct(*child, extent, CRect(), rect, 1);
     }
     children_.controls.Remove(child);
   }
@@ -136,18 +140,20 @@ CRect VControl::GetRect() const {
 void VControl::SetControlRect(CRect rect) {
   const Guard guard(ControlTree::lock());
   rect_ = rect;
+  ControlTree::Touch(*this);
 }
 
 void VControl::SetRect(CRect rect) {
   const ControlPin pin(this);
+  const CRect extent = ControlTree::Extent(*this);
   const CRect both = GetRect() | rect;
   SetControlRect(rect);
+  ControlTree::Touch(*this);  // An override may store more than the rectangle.
   // A hidden control makes no request, but its picture holds the backdrop of the old place.
   picture_valid_ = 0;
   UpdateControl(both, 0, 1);
-  // What lies below it may now be drawn, or no longer, past its edges.
   if (IsVisible()) {
-    ControlTree::InvalidateOverhang(*this, 1);
+    ControlTree::FinishAct(*this, extent, ControlTree::Extent(*this), both, 1);
   }
 }
 
@@ -165,10 +171,12 @@ void VControl::SetVisible(int visible, int update) {
     return;
   }
   const ControlPin pin(this);
+  const CRect extent = ControlTree::Extent(*this);
   SetControlVisible(visible);
+  ControlTree::Touch(*this);  // An override may store the flag without the base.
   if (update) {
     UpdateControl(1, 1);
-    ControlTree::InvalidateOverhang(*this, 1);
+    ControlTree::FinishAct(*this, extent, ControlTree::Extent(*this), GetRect(), 1);
   }
 }
 

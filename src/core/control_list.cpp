@@ -56,6 +56,13 @@ ControlWalk::~ControlWalk() {
 void ControlList::Append(VControl* control) {
   const Guard guard(ControlTree::lock());
   controls_.push_back(control);
+  TouchOwner();
+}
+
+void ControlList::TouchOwner() const {
+  if (owner_) {
+    ControlTree::Touch(*owner_);
+  }
 }
 
 std::vector<VControl*>& ControlList::vector() {
@@ -63,6 +70,7 @@ std::vector<VControl*>& ControlList::vector() {
   if (controls_.size() == controls_.capacity()) {
     controls_.reserve(2 * controls_.size() + 1);
   }
+  TouchOwner();  // The host is about to change the list.
   return controls_;
 }
 
@@ -77,6 +85,7 @@ void ControlList::Remove(VControl* control) {
     if (std::erase(controls_, control) == 0) {
       return;
     }
+    TouchOwner();
   }
   delete control;
 }
@@ -87,6 +96,7 @@ void ControlList::Clear() {
     // All leave together, so that no destructor can reach a sibling that is about to go.
     const Guard guard(ControlTree::lock());
     removed.swap(controls_);
+    TouchOwner();
     std::erase(removed, nullptr);
     for (VControl* control : removed) {
       ControlTree::Retire(*control);
@@ -113,9 +123,8 @@ CRect Children::MarkAbove(const VControl* changed, const CRect& rect, DWORD para
   bool above = false;
   for (const ControlList* list : {&areas, &controls}) {
     for (VControl* child : list->Walk()) {
-      if (above && child->IsVisible() && Meet(child->GetRect(), rect)) {
-        affected = affected | child->GetRect();
-        child->SetUpdate(0, param);
+      if (above && child->IsVisible()) {
+        affected = affected | ControlTree::MarkOver(*child, rect, param);
       }
       above = above || child == changed;
     }

@@ -2,21 +2,29 @@
 #include <vok/control.h>
 #include <vok/paint_manager.h>
 
+#include "core/control_tree.h"
 #include "core/drawing.h"
 
 namespace Vok {
 
 void VControl::Draw(HDC& dc, CRect paint) {
-  const CRect rect = GetRect();
-  if (!visible_ || !Meet(rect, paint)) {
+  // Children past the control's edges are drawn wherever they meet the paint.
+  if (!visible_ || !Meet(detail::ControlTree::Extent(*this), paint)) {
     return;
   }
+  const CRect rect = GetRect();
   for (VControl* area : children_.areas.Walk()) {
     if (Meet(area->GetRect(), rect)) {
       area->Draw(dc, paint);
     }
   }
+  if (Meet(rect, paint)) {
+    DrawOwnPicture(dc, paint, rect);
+  }
+  DrawSubControls(dc, paint);
+}
 
+void VControl::DrawOwnPicture(HDC& dc, const CRect& paint, const CRect& rect) {
   const bool was_stale = !picture_valid_;
   const unsigned renders_before = renders_;
   DrawControl(dc, paint);
@@ -30,8 +38,6 @@ void VControl::Draw(HDC& dc, CRect paint) {
   } else if (was_stale) {
     draws_directly_ = true;
   }
-
-  DrawSubControls(dc, paint);
 }
 
 int VControl::DrawSubControls(HDC& dc, CRect paint) {

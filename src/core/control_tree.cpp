@@ -3,8 +3,11 @@
 #include <vok/paint_manager.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
+
+#include <vok/panel.h>
 
 #include "core/drawing.h"
 #include "platform/module.h"
@@ -28,20 +31,27 @@ void WakeJanitor() {
 }
 
 /// The parts of `rect` that lie outside `inner`: the bands above and below it, and those to its
-/// left and right between them.
-std::vector<CRect> PartsOutside(const CRect& rect, const CRect& inner) {
-  std::vector<CRect> parts;
+/// left and right between them. Returns how many of `parts` it filled.
+int PartsOutside(const CRect& rect, const CRect& inner, std::span<CRect, 4> parts) {
+  if (rect.IsRectEmpty()) {
+    return 0;
+  }
   const CRect inside = rect & inner;
   if (inside.IsRectEmpty()) {
-    parts.push_back(rect);
-  } else {
-    parts = {{rect.left, rect.top, rect.right, inside.top},
-             {rect.left, inside.bottom, rect.right, rect.bottom},
-             {rect.left, inside.top, inside.left, inside.bottom},
-             {inside.right, inside.top, rect.right, inside.bottom}};
+    parts[0] = rect;
+    return 1;
   }
-  std::erase_if(parts, [](const CRect& part) { return part.IsRectEmpty(); });
-  return parts;
+  const CRect bands[] = {{rect.left, rect.top, rect.right, inside.top},
+                         {rect.left, inside.bottom, rect.right, rect.bottom},
+                         {rect.left, inside.top, inside.left, inside.bottom},
+                         {inside.right, inside.top, rect.right, inside.bottom}};
+  int count = 0;
+  for (const CRect& band : bands) {
+    if (!band.IsRectEmpty()) {
+      parts[count++] = band;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -169,46 +179,165 @@ void ControlTree::MarkAboveAncestors(VControl& control, const CRect& rect) {
   }
 }
 
+CRect ControlTree::Extent(const VControl& control) {
+  const Guard guard(lock());
+  return ExtentLocked(control);
+}
+
+CRect ControlTree::ExtentLocked(const VControl& control) {
+  if (control.extent_known_) {
+    return control.extent_;
+  }
+  CRect extent;
+  bool contained = true;
+  if (control.visible_ && !control.rect_.IsRectEmpty()) {
+    extent = control.rect_;
+    ForEachDrawn(control.children_, &control, [&](VControl& child) {
+      const CRect reach = ExtentLocked(child);
+      extent |= reach;
+      contained = contained && child.contained_ && (reach & control.rect_) == reach;
+    });
+  }
+  control.extent_ = extent;
+  control.contained_ = contained;
+  control.extent_known_ = true;
+  return extent;
+}
+
+void ControlTree::Touch(VControl& control) {
+  const Guard guard(lock());
+  // A forgotten extent has forgotten ones above it, so the walk ends at the first of those.
+  for (VControl* link = &control; link && link->extent_known_; link = link->parent_.control()) {
+    link->extent_known_ = false;
+  }
+}
+
+bool ControlTree::DrawsChildren(const VControl& control) {
+  const auto* panel = dynamic_cast<const VPanel*>(&control);
+  return !panel || !panel->IsScrolled();
+}
+
+// Visits, under the lock, the children that Draw draws: a window draws all of its own, a control
+// the areas that meet it and, unless it hides them, its child controls.
+template <class Visit>
+void ControlTree::ForEachDrawn(const Children& children, const VControl* owner,
+                               const Visit& visit) {
+  for (VControl* area : children.areas.controls_) {
+    if (area && !IsRetired(*area) && (!owner || Meet(area->rect_, owner->rect_))) {
+      visit(*area);
+    }
+  }
+  if (children.controls.controls_.empty() || (owner && !DrawsChildren(*owner))) {
+    return;
+  }
+  for (VControl* child : children.controls.controls_) {
+    if (child && !IsRetired(*child)) {
+      visit(*child);
+    }
+  }
+}
+
+CRect ControlTree::MarkOver(VControl& control, const CRect& rect, DWORD param) {
+  CRect own;
+  {
+    const Guard guard(lock());
+    if (!Meet(ExtentLocked(control), rect)) {
+      return {};
+    }
+    own = Meet(control.rect_, rect) ? control.rect_ : CRect();
+    // SetUpdate marks what lies over the control, which is all that meets `rect` unless something
+    // below reaches past the edges of its parent.
+    if (!control.contained_) {
+      const auto mark = [&](const auto& self, VControl& below) -> void {
+        if (Meet(ExtentLocked(below), rect)) {
+          if (Meet(below.rect_, rect)) {
+            below.picture_valid_ = 0;
+          }
+          ForEachDrawn(below.children_, &below, [&](VControl& child) { self(self, child); });
+        }
+      };
+      ForEachDrawn(control.children_, &control, [&](VControl& child) { mark(mark, child); });
+    }
+  }
+  if (!own.IsRectEmpty()) {
+    control.SetUpdate(0, param);
+  }
+  return own;
+}
+
+void ControlTree::MarkAllBelow(const Children& children) {
+  const Guard guard(lock());
+  const auto mark = [](const auto& self, const Children& list) -> void {
+    for (const ControlList* each : {&list.areas, &list.controls}) {
+      for (VControl* child : each->controls_) {
+        if (child) {
+          child->picture_valid_ = 0;
+          self(self, child->children_);
+        }
+      }
+    }
+  };
+  mark(mark, children);
+}
+
 void ControlTree::InvalidateOutside(const VControl& control, const CRect& rect, int erase) {
   if (PaintManager* manager = control.GetManager()) {
-    for (const CRect& part : PartsOutside(rect, control.GetRect())) {
+    CRect parts[4];
+    const int count = PartsOutside(rect, control.GetRect(), parts);
+    for (const CRect& part : std::span(parts, count)) {
       manager->InvalidateRect(part, erase);
     }
   }
 }
 
-void ControlTree::InvalidateOverhang(const VControl& control, int erase) {
-  for (const ControlList* list : {&control.children_.areas, &control.children_.controls}) {
-    for (VControl* child : list->Walk()) {
-      if (child->IsVisible()) {
-        InvalidateOutside(control, child->GetRect(), erase);
-        InvalidateOverhang(*child, erase);
+void ControlTree::FinishAct(VControl& control, const CRect& before, const CRect& after,
+                            const CRect& request, int erase) {
+  CRect parts[8];
+  const int count = PartsOutside(before, request, std::span(parts).first<4>()) +
+                    PartsOutside(after, request, std::span(parts).last<4>());
+  if (count == 0) {
+    return;
+  }
+  // What lies over the parts inside `request` was marked by the request itself.
+  for (const CRect& extent : {before, after}) {
+    if ((extent & request) != extent) {
+      MarkAboveAncestors(control, extent);
+    }
+  }
+  PaintManager* manager = control.GetManager();
+  bool in_window = false;
+  {
+    const Guard guard(lock());
+    in_window = control.parent_.get() && !control.parent_.control();
+  }
+  if (manager) {
+    for (const CRect& part : parts) {
+      if (!part.IsRectEmpty()) {
+        manager->InvalidateRect(part, in_window ? FALSE : erase);
       }
     }
   }
 }
 
 CRect ControlTree::CoverStale(const Children& children, CRect paint) {
+  const Guard guard(lock());
   for (CRect before; before != paint;) {
     before = paint;
-    AddStale(children, paint);
+    AddStale(children, nullptr, paint);
   }
   return paint;
 }
 
-void ControlTree::AddStale(const Children& children, CRect& paint) {
-  for (const ControlList* list : {&children.areas, &children.controls}) {
-    for (VControl* child : list->Walk()) {
-      const CRect rect = child->GetRect();
-      if (!child->IsVisible() || !Meet(rect, paint)) {
-        continue;
-      }
-      if (!child->GetUpdate() && !child->draws_directly_) {
-        paint = paint | rect;
-      }
-      AddStale(child->children_, paint);
+void ControlTree::AddStale(const Children& children, const VControl* owner, CRect& paint) {
+  ForEachDrawn(children, owner, [&](VControl& child) {
+    if (!Meet(ExtentLocked(child), paint)) {
+      return;
     }
-  }
+    if (!child.picture_valid_ && !child.draws_directly_ && Meet(child.rect_, paint)) {
+      paint = paint | child.rect_;
+    }
+    AddStale(child.children_, &child, paint);
+  });
 }
 
 }  // namespace Vok::detail

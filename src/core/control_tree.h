@@ -17,6 +17,11 @@ class ControlTree {
   static void Start();
   static void Stop();
 
+  /// Makes `control` the owner of its child lists, whose changes then reach its extent.
+  static void Own(VControl& control) {
+    control.children_.areas.owner_ = control.children_.controls.owner_ = &control;
+  }
+
   /// These two need the lock.
   static void Pin(VControl& control) { ++control.pins_; }
   static void Unpin(VControl& control);
@@ -37,17 +42,39 @@ class ControlTree {
     return child ? TakesDoubleClickAsPress(*child) : !control.double_click_;
   }
 
-  /// Marks stale, at each level above `control` up to the window, the visible controls that are
-  /// drawn after the branch holding `control` and meet `rect`, since their pictures hold the old
-  /// pixels of what `control` draws there.
+  /// The area that `control` and the visible controls below it draw, in window coordinates: its
+  /// rectangle, the extents of the areas that meet it and, unless it hides them (as a scrolled
+  /// panel does), those of its child controls. Empty for a hidden control and for one whose
+  /// rectangle is empty or inverted, since that draws nothing, its children included. Drawing,
+  /// marking pictures stale and invalidating all go by it, so that what a control draws past its
+  /// own edges is handled like the rest. It is kept until Touch.
+  static CRect Extent(const VControl& control);
+  /// Forgets the kept extents that depend on `control`: its own and those of the controls above
+  /// it. Whatever changes a rectangle, a visibility, a child list or a panel's scrolling calls it.
+  static void Touch(VControl& control);
+
+  /// Marks stale, in `control`'s branch and at each level above it up to the window, every
+  /// visible control that is drawn after `control` and meets `rect`, since its picture holds the
+  /// old pixels of what `control` draws there. Controls below those count where they reach past
+  /// the edges of their parents.
   static void MarkAboveAncestors(VControl& control, const CRect& rect);
+  /// Marks stale every picture in `control`'s branch that meets `rect`: its own through SetUpdate,
+  /// and those below it also where they reach past the edges of their parents. Returns the
+  /// control's rectangle if that meets `rect`, or else an empty one.
+  static CRect MarkOver(VControl& control, const CRect& rect, DWORD param);
+  /// Marks every picture below the children stale, for a change of what lies under all of them.
+  static void MarkAllBelow(const Children& children);
 
   /// Invalidates in the window, with the erase flag, each part of `rect` that lies outside
   /// `control`, where it draws what lies below it past its edges.
   static void InvalidateOutside(const VControl& control, const CRect& rect, int erase);
-  /// Does the same for every visible control below `control`, whose pixels past its edges stay
-  /// behind when it goes or hides, or are missing when it shows.
-  static void InvalidateOverhang(const VControl& control, int erase);
+  /// Finishes an act that moved, hid, showed or removed `control`, once its own repaint request
+  /// for `request` has been made: the parts of its extents before and after the act that lie
+  /// outside `request` are invalidated, and what is drawn over them at every level is marked
+  /// stale. They take the erase flag that the act's own request is invalidated with: none in a
+  /// window, `erase` in a control.
+  static void FinishAct(VControl& control, const CRect& before, const CRect& after,
+                        const CRect& request, int erase);
 
   /// Widens `paint` until it holds every child that will be rendered in it. A child takes its
   /// backdrop from the window's picture, which must therefore be drawn under all of it.
@@ -56,7 +83,11 @@ class ControlTree {
  private:
   static void Destroy(VControl* control);
   static void DestroyDeferred();
-  static void AddStale(const Children& children, CRect& paint);
+  static void AddStale(const Children& children, const VControl* owner, CRect& paint);
+  static CRect ExtentLocked(const VControl& control);
+  static bool DrawsChildren(const VControl& control);
+  template <class Visit>
+  static void ForEachDrawn(const Children& children, const VControl* owner, const Visit& visit);
 };
 
 }  // namespace Vok::detail

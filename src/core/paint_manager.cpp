@@ -100,8 +100,10 @@ void PaintManager::RemoveControl(VControl* control) {
   }
   if (alive && children_.controls.Contains(control)) {
     if (control->IsVisible()) {
-      OnControlUpdate(control->GetRect(), 0, control);
-      detail::ControlTree::InvalidateOverhang(*control, 0);
+      const CRect extent = detail::ControlTree::Extent(*control);
+      const CRect rect = control->GetRect();
+      OnControlUpdate(rect, 1, control);
+      detail::ControlTree::FinishAct(*control, extent, CRect(), rect, 1);
     }
     children_.controls.Remove(control);
   }

@@ -126,6 +126,8 @@ void PaintManager::MarkAllStale() {
       control->SetUpdate(0, background_->back_color());
     }
   }
+  // Also those that lie past the edges of their parents, which SetUpdate leaves.
+  detail::ControlTree::MarkAllBelow(children_);
 }
 
 void PaintManager::DrawBackImage(Gdiplus::Graphics& graphics, CRect client) {

@@ -107,7 +107,7 @@ int VPanel::OnControlKeyUp(UINT, UINT, UINT) {
 }
 
 void VPanel::SetControlVisible(int visible) {
-  visible_ = visible;
+  VControlFont::SetControlVisible(visible);
   SetControlWndVisible(visible);
 }
 
@@ -130,6 +130,22 @@ void VPanel::SetControlRect(CRect rect) {
   }
   FitScrollBar(virtual_height_);
   FitBar(GetScrollHorizontal(), virtual_width_, rect.Width());
+  detail::ControlTree::Touch(*this);  // Whether it scrolls decides whether it draws its children.
+}
+
+void VPanel::SetVirtualHeight(int height) {
+  virtual_height_ = height;
+  detail::ControlTree::Touch(*this);
+}
+
+void VPanel::SetVirtualWidth(int width) {
+  virtual_width_ = width;
+  detail::ControlTree::Touch(*this);
+}
+
+void VPanel::SetEnableScroll(int enable) {
+  scrolling_ = enable;
+  detail::ControlTree::Touch(*this);
 }
 
 void VPanel::PlaceScrollBars(const CRect& rect) {

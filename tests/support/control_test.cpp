@@ -172,9 +172,14 @@ Screenshot TestWindow::Capture() {
 }
 
 Screenshot TestWindow::CaptureFresh() {
-  for (VControl* control : *GetControls()) {
-    control->SetUpdate(0, 0);
-  }
+  // SetUpdate leaves the children that lie past their parents' edges.
+  const auto mark_stale = [](const auto& self, const std::vector<VControl*>& controls) -> void {
+    for (VControl* control : controls) {
+      control->SetUpdate(0, 0);
+      self(self, *control->GetControls());
+    }
+  };
+  mark_stale(mark_stale, *GetControls());
   manager_.Invalidate();
   // A control that draws many items would otherwise draw only those that changed.
   detail::ItemPicture::EnablePartial(false);

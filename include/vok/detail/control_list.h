@@ -87,8 +87,10 @@ class VOK_API ControlList {
 
  private:
   friend class ControlTree;
+  void TouchOwner() const;
 
   std::vector<VControl*> controls_;
+  VControl* owner_ = nullptr;  // Null in a window's lists.
 };
 
 /// The children of a window or a control.
@@ -99,7 +101,8 @@ struct VOK_API Children {
   /// Depth first, controls before areas.
   VControl* Find(UINT id) const;
   /// Marks stale every visible child that is drawn after `changed` and meets `rect`, since it has
-  /// the old pixels in its cached picture. Returns the union of `rect` and those children.
+  /// the old pixels in its cached picture, and so every control below those that meets `rect`
+  /// past their edges. Returns the union of `rect` and the children whose own rectangles meet it.
   CRect MarkAbove(const VControl* changed, const CRect& rect, DWORD param) const;
 };
 

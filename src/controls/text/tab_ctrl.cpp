@@ -172,7 +172,7 @@ void VTabCtrl::SetTabCtrlVisible(int visible) {
 }
 
 void VTabCtrl::SetControlVisible(int visible) {
-  visible_ = visible;
+  VControlFont::SetControlVisible(visible);
   SetTabCtrlVisible(visible);
 }
 
