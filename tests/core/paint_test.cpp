@@ -28,6 +28,8 @@ class PaintTest : public BothKindsTest {
 
 INSTANTIATE_TEST_SUITE_P(, PaintTest, kBothWindowKinds, WindowKindName);
 
+using PaintEraseTest = LeakCheckedTest;
+
 TEST_P(PaintTest, BackgroundIsTheImageOrElseTheColours) {
   EXPECT_EQ(window.Pixel({0, 0}), 0xFF0A0F12);
   EXPECT_EQ(window.Pixel({1, 1}), TestWindow::kBack);
@@ -330,6 +332,52 @@ TEST_P(PaintTest, ChildrenThatOverflowTheirPanelRenderAllThatChanges) {
     expect_fresh("the panel removed");
   }
   detail::ItemPicture::EnablePartial(true);
+}
+
+// What a panel's children draw past its edges is invalidated with the erase flag of the act's own
+// request: a window-level panel asks for no erasing whether or not its children overhang, and
+// one inside a panel erases as that panel's own request does. The children reach out to the top and
+// left, where the panel shows no scroll bar for them.
+TEST_F(PaintEraseTest, ActsOnPanelsEraseAsMuchWhetherOrNotTheirChildrenOverhang) {
+  const auto erases_of_acts = [&](bool nested, CRect child) {
+    TestWindow window;
+    int erases = 0;
+    window.on_message = [&](UINT message, WPARAM, LPARAM) { erases += message == WM_ERASEBKGND; };
+    VPanel* outer = window.Add<VPanel>(10, {100, 100, 300, 300}, 1);
+    VPanel* panel = outer;
+    if (nested) {
+      panel = new VPanel(outer, 11, {120, 120, 280, 280}, 1);
+      panel->SetManager(&window.manager());
+      outer->GetControls()->push_back(panel);
+    }
+    panel->SetEnableScroll(0);
+    panel->CreateControl(L"VButton", 12, child, L"", 1, 1);
+    window.Paint();
+    std::vector<int> counts;
+    const auto count = [&](const auto& act) {
+      erases = 0;
+      act();
+      window.Paint();
+      counts.push_back(erases);
+    };
+    count([&] { panel->SetRect(panel->GetRect() + CPoint(20, 0)); });
+    count([&] { panel->SetVisible(0); });
+    count([&] { panel->SetVisible(1); });
+    count([&] {
+      if (nested) {
+        outer->RemoveControl(panel);
+      } else {
+        window.manager().RemoveControl(panel);
+      }
+    });
+    return counts;
+  };
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "in a panel" : "in the window");
+    const std::vector<int> inside = erases_of_acts(nested, {150, 150, 200, 200});
+    EXPECT_EQ(erases_of_acts(nested, {20, 40, 150, 200}), inside);
+    EXPECT_EQ(inside, std::vector<int>(4, nested ? 1 : 0));
+  }
 }
 
 TEST_P(PaintTest, ToastHoldsFadesAndLeavesNoTrace) {
