@@ -96,7 +96,9 @@ void ControlList::Clear() {
     // All leave together, so that no destructor can reach a sibling that is about to go.
     const Guard guard(ControlTree::lock());
     removed.swap(controls_);
-    TouchOwner();
+    if (!removed.empty()) {
+      TouchOwner();
+    }
     std::erase(removed, nullptr);
     for (VControl* control : removed) {
       ControlTree::Retire(*control);

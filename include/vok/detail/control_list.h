@@ -70,7 +70,10 @@ class VOK_API ControlWalk {
 class VOK_API ControlList {
  public:
   ControlList() = default;
-  ~ControlList() { Clear(); }
+  ~ControlList() {
+    owner_ = nullptr;  // It is being destroyed too.
+    Clear();
+  }
   ControlList(const ControlList&) = delete;
   ControlList& operator=(const ControlList&) = delete;
 
