@@ -177,7 +177,8 @@ class OverhangSceneTest : public OverhangTest {
 INSTANTIATE_TEST_SUITE_P(, OverhangSceneTest, testing::Combine(kBothWindowKinds, testing::Bool()),
                          SettingName);
 
-// The control over the overhang holds a picture of the keys beneath it, which must go with them.
+// The control over the overhang holds a picture of the keys beneath it, which must go with them,
+// and come back with them.
 TEST_P(OverhangSceneTest, ControlOverTheOverhangForgetsItWhenAPanelGoes) {
   enum Target { kPanel, kInner, kOuter };
   constexpr struct {
@@ -196,6 +197,10 @@ TEST_P(OverhangSceneTest, ControlOverTheOverhangForgetsItWhenAPanelGoes) {
         VPanel* panel = target.target == kInner ? scene.inner : scene.outer;
         remove ? Remove(parent, panel) : panel->SetVisible(0);
         ExpectFresh("after the act");
+        if (!remove) {
+          panel->SetVisible(1);
+          ExpectFresh("shown again");
+        }
       }
     }
   }
