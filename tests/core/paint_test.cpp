@@ -283,12 +283,15 @@ TEST_P(PaintTest, ChangeInsidePanelsRendersWhatLiesOverItAtEveryLevel) {
 // what they leave there when the panel hides, moves or goes.
 TEST_P(PaintTest, ChildrenThatOverflowTheirPanelRenderAllThatChanges) {
   const CRect panel_rect{200, 20, 420, 380};
+  bool partial = true;
   const auto expect_fresh = [&](const std::string& step) {
     window.Paint();
-    const Screenshot partial = window.Capture();
-    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect()) << step;
+    const Screenshot shown = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(shown), CRect()) << step;
+    detail::ItemPicture::EnablePartial(partial);  // A fresh capture turns partial renders on.
   };
-  for (const bool partial : {true, false}) {
+  for (const bool each : {true, false}) {
+    partial = each;
     SCOPED_TRACE(partial ? "partial renders" : "whole renders");
     detail::ItemPicture::EnablePartial(partial);
     window.manager().ClearControls();

@@ -3,15 +3,19 @@
 //
 // VOK_SWEEP_EVENTS sets the number of random events for each class, and VOK_SWEEP_SEED their seed.
 #include <vok/manager.h>
+#include <vok/panel.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "factory/catalog.h"
+#include "support/probe.h"
 #include "support/reach_audit.h"
 
 namespace Vok::test {
@@ -32,9 +36,14 @@ int Setting(const char* name, int fallback) {
 /// A user and a host who do anything at all to one control.
 class Monkey {
  public:
-  Monkey(TestWindow& window, const ControlKind& kind, unsigned seed)
+  /// `place` may move the control into a panel before it is filled.
+  Monkey(TestWindow& window, const ControlKind& kind, unsigned seed,
+         const std::function<void(VControl&)>& place = {})
       : window_(window), kind_(kind), dice_(seed), mouse_(window.hwnd()) {
     control_ = kind.add(window, kId, kOrdinary);
+    if (place) {
+      place(*control_.get());
+    }
     kind.fill(*control_.get(), dice_);
     // Drags run a loop of their own on the real pointer, and have their own tests.
     control_->SetDragDrop(0);
@@ -273,6 +282,245 @@ TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWould) {
             << ", after event " << event;
       }
     }
+  }
+}
+
+/// Panels that hold the control and are smaller than it, so that it reaches past their edges, with
+/// the host's translucent controls beneath what it draws there and over it, and a host who moves,
+/// resizes, hides, shows, removes and makes again the panels and those controls, and turns their
+/// scrolling on and off.
+class PanelScene {
+ public:
+  PanelScene(TestWindow& window, const ControlKind& kind, unsigned seed)
+      : window_(window), kind_(kind), seed_(seed), dice_(seed) {
+    beneath_ = window.Add<Probe>(kBeneathId, SomeProbeRect());
+    beneath_->SetColor(SomeColor());
+    MakePanels();
+    over_ = window.Add<Probe>(kOverId, SomeProbeRect());
+    over_->SetColor(SomeColor());
+    // As the window first shows it.
+    window.manager().Invalidate();
+    window.Paint();
+  }
+
+  Monkey& monkey() { return *monkey_; }
+  Dice& dice() { return dice_; }
+
+  /// Where each part lies, for a failure message.
+  std::string Describe() const {
+    std::ostringstream out;
+    const auto part = [&](const char* name, const VControl* control, bool panel = false) {
+      out << name << ' ';
+      if (!control) {
+        out << "gone";
+      } else {
+        PrintTo(control->GetRect(), &out);
+        out << (control->IsVisible() ? "" : " hidden");
+        if (panel) {
+          out << (static_cast<const VPanel*>(control)->GetEnableScroll() ? " scrolling" : "");
+        }
+      }
+      out << "; ";
+    };
+    part("beneath", beneath_.get());
+    part("outer", outer_.get(), true);
+    part("inner", depth_ > 1 ? inner_.get() : nullptr, true);
+    part("control", monkey_ ? monkey_->control() : nullptr);
+    part("over", over_.get());
+    return out.str();
+  }
+
+  /// Makes again what a removal took, once the event that removed it is over.
+  void MakeGoneParts() {
+    if (!outer_.get()) {
+      MakePanels();
+    } else if (depth_ > 1 && !inner_.get()) {
+      MakeInnerPanel();
+    }
+    for (auto [probe, id] : {std::pair(&beneath_, kBeneathId), std::pair(&over_, kOverId)}) {
+      if (!probe->get()) {
+        *probe = window_.Add<Probe>(id, SomeProbeRect());
+        (*probe)->SetColor(SomeColor());
+      }
+    }
+  }
+
+  /// Does one thing to a panel, or to a control beneath the overhang or over it.
+  void ActAsHost() {
+    VPanel* panel = dice_.OneIn(2) && inner_.get() ? inner_.get() : outer_.get();
+    Probe* probe = dice_.OneIn(2) ? beneath_.get() : over_.get();
+    const CRect rect = panel ? panel->GetRect() : CRect();
+    // clang-format off
+    switch (panel ? dice_.Below(10) : 6 + dice_.Below(4)) {
+      case 0: panel->SetRect(SomePanelRect()); break;
+      case 1: panel->SetRect(rect + CPoint(dice_.Below(41) - 20, dice_.Below(41) - 20)); break;
+      case 2: panel->SetVisible(!panel->IsVisible()); break;
+      case 3:
+        panel->SetEnableScroll(!panel->GetEnableScroll());
+        panel->SetRect(dice_.OneIn(2) ? rect : SomePanelRect());
+        break;
+      case 4: Remove(panel); break;
+      case 5: if (probe) { Remove(probe); } break;
+      case 6: if (probe) { probe->SetRect(SomeProbeRect()); } break;
+      case 7: if (probe) { probe->SetVisible(!probe->IsVisible()); } break;
+      default: if (probe) { probe->SetColor(SomeColor()); }
+    }
+    // clang-format on
+  }
+
+ private:
+  static constexpr UINT kBeneathId = 30, kOverId = 31, kOuterId = 20, kInnerId = 21;
+  static constexpr CRect kOuterPanel{60, 40, 200, 150}, kInnerPanel{70, 50, 190, 140};
+
+  void MakePanels() {
+    depth_ = 1 + dice_.Below(2);
+    outer_ = window_.Add<VPanel>(kOuterId, kOuterPanel, 1);
+    outer_->SetEnableScroll(dice_.OneIn(4));
+    if (depth_ > 1) {
+      MakeInnerPanel();
+    } else {
+      MakeMonkey(*outer_.get());
+    }
+  }
+
+  void MakeInnerPanel() {
+    auto* inner = new VPanel(outer_.get(), kInnerId, kInnerPanel, 1);
+    inner->SetManager(&window_.manager());
+    inner->SetEnableScroll(dice_.OneIn(4));
+    outer_->GetControls()->push_back(inner);
+    inner_ = inner;
+    MakeMonkey(*inner);
+  }
+
+  void MakeMonkey(VPanel& panel) {
+    monkey_.emplace(window_, kind_, seed_ + ++monkeys_, [&](VControl& control) {
+      std::erase(*window_.GetControls(), &control);
+      control.SetParent(&panel);
+      panel.GetControls()->push_back(&control);
+      // The panel measures its children when it is placed.
+      panel.SetRect(panel.GetRect());
+    });
+  }
+
+  void Remove(VControl* control) {
+    VObject* parent = control->GetParantObject();
+    if (parent == &window_) {
+      window_.manager().RemoveControl(control);
+    } else if (auto* panel = dynamic_cast<VControl*>(parent)) {
+      panel->RemoveControl(control);
+    }
+  }
+
+  CRect SomeRect() {
+    const CPoint corner(dice_.Below(280) - 20, dice_.Below(200) - 20);
+    return {corner, CSize(5 + dice_.Below(120), 5 + dice_.Below(90))};
+  }
+
+  /// Mostly over a part of the control that lies outside the panels as they were first placed.
+  CRect SomeProbeRect() {
+    if (dice_.OneIn(4)) {
+      return SomeRect();
+    }
+    CPoint point;
+    do {
+      point = {kOrdinary.left + dice_.Below(kOrdinary.Width()),
+               kOrdinary.top + dice_.Below(kOrdinary.Height())};
+    } while (kOuterPanel.PtInRect(point));
+    const CPoint corner = point - CPoint(dice_.Below(40), dice_.Below(30));
+    return {corner, CSize(5 + dice_.Below(100), 5 + dice_.Below(70))};
+  }
+
+  /// Mostly smaller than the control, and sometimes empty, inverted or apart from it.
+  CRect SomePanelRect() {
+    const CRect rect = SomeRect();
+    // clang-format off
+    switch (dice_.Below(8)) {
+      case 0: return {rect.left, rect.top, rect.left, rect.top};
+      case 1: return {rect.right, rect.top, rect.left, rect.bottom};
+      case 2: return kOuterPanel;
+      default: return rect;
+    }
+    // clang-format on
+  }
+
+  Gdiplus::ARGB SomeColor() {
+    constexpr Gdiplus::ARGB kAlphas[] = {0x40000000, 0x80000000, 0xFF000000};
+    return kAlphas[dice_.Below(3)] | (static_cast<Gdiplus::ARGB>(dice_.Below(1 << 24)));
+  }
+
+  TestWindow& window_;
+  const ControlKind& kind_;
+  const unsigned seed_;
+  Dice dice_;
+  int depth_ = 1;
+  int monkeys_ = 0;
+  std::optional<Monkey> monkey_;
+  detail::WeakPtr<Probe> beneath_;
+  detail::WeakPtr<Probe> over_;
+  detail::WeakPtr<VPanel> outer_;
+  detail::WeakPtr<VPanel> inner_;
+};
+
+// The same inside panels, which the host lays out while the control draws past their edges, also
+// from inside the control's notifications, and with the pointer taken out of the window.
+TEST_P(PartialPaintTest, ShowsWhatAFreshRenderWouldPastItsPanels) {
+  const int events = Setting("VOK_PARTIAL_EVENTS", 240);
+  constexpr int kRounds = 6;
+  const DWORD ui_thread = GetCurrentThreadId();
+  for (int round = 0; round < kRounds; ++round) {
+    const WindowKind window_kind = round % 2 ? kLayered : kPlain;
+    TestWindow window(window_kind, kWindowSize);
+    Mouse mouse(window.hwnd());
+    PanelScene scene(window, kind, 100 * seed + round);
+    Dice& dice = scene.dice();
+    bool answering = false;
+    window.on_notification = [&](const Notified&) {
+      if (GetCurrentThreadId() == ui_thread && !answering && dice.OneIn(4)) {
+        answering = true;
+        scene.ActAsHost();
+        answering = false;
+      }
+    };
+    for (int event = 1; event <= events / kRounds; ++event) {
+      Monkey& monkey = scene.monkey();
+      switch (dice.Below(8)) {
+        case 0:
+          scene.ActAsHost();
+          break;
+        case 1:
+        case 2:
+          if (monkey.control()) {
+            dice.OneIn(2) ? monkey.ActAsHost() : monkey.MoveItems();
+          }
+          // Many setters leave the repaint to the host, who may have removed the panel meanwhile.
+          if (VControl* control = monkey.control()) {
+            control->UpdateControl(1, 0);
+          }
+          break;
+        case 3: {
+          // Out of the window while the control holds the pointer.
+          const CPoint out[] = {{-1 - dice.Below(40), dice.Below(220)},
+                                {dice.Below(300), -1 - dice.Below(40)},
+                                {300 + dice.Below(40), 220 + dice.Below(40)}};
+          mouse.Press({20 + dice.Below(220), 20 + dice.Below(160)});
+          mouse.Move(out[dice.Below(3)]);
+          dice.OneIn(2) ? mouse.Release(out[dice.Below(3)]) : mouse.Leave();
+          break;
+        }
+        default:
+          monkey.ActAsUser();
+      }
+      scene.MakeGoneParts();
+      window.Paint();
+      const bool caret_may_lag = window_kind == kLayered && GetFocus() != window.hwnd();
+      if (!caret_may_lag && dice.OneIn(3)) {
+        const Screenshot partial = window.Capture();
+        ASSERT_EQ(window.CaptureFresh().Difference(partial), CRect())
+            << (window_kind == kPlain ? "plain" : "layered") << ", round " << round
+            << ", after event " << event << ": " << scene.Describe();
+      }
+    }
+    window.on_notification = nullptr;
   }
 }
 

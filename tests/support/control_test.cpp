@@ -172,14 +172,16 @@ Screenshot TestWindow::Capture() {
 }
 
 Screenshot TestWindow::CaptureFresh() {
-  // SetUpdate leaves the children that lie past their parents' edges.
-  const auto mark_stale = [](const auto& self, const std::vector<VControl*>& controls) -> void {
-    for (VControl* control : controls) {
-      control->SetUpdate(0, 0);
-      self(self, *control->GetControls());
+  // Each control of the tree, since a parent passes by the children that lie outside it.
+  const std::function<void(std::vector<VControl*>&)> mark = [&](std::vector<VControl*>& list) {
+    for (VControl* control : std::vector<VControl*>(list)) {
+      if (control) {
+        control->SetUpdate(0, 0);
+        mark(*control->GetControls());
+      }
     }
   };
-  mark_stale(mark_stale, *GetControls());
+  mark(*GetControls());
   manager_.Invalidate();
   // A control that draws many items would otherwise draw only those that changed.
   detail::ItemPicture::EnablePartial(false);
