@@ -354,6 +354,8 @@ class VOK_API VControl : public VObject {
   // What ControlTree::Extent last found, under the tree's lock.
   mutable CRect extent_;
   mutable bool extent_known_ = false;
+  mutable int extent_visible_ = 0;  // The visibility that the extent was found for.
+  CRect drawn_extent_;             // What a change of settings kept of the extent for the next act.
   mutable bool contained_ = true;  // Nothing below it reaches past the edges of its parent.
   detail::Lifetime lifetime_;
   int pins_ = 0;

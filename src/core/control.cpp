@@ -63,7 +63,7 @@ LRESULT VControl::OnMessage(UINT, UINT, WPARAM, LPARAM) {
 }
 void VControl::SetControlVisible(int visible) {
   visible_ = visible;
-  ControlTree::Touch(*this);
+  ControlTree::ForgetExtent(*this);
 }
 void VControl::SetControlWndVisible(int) {}
 void VControl::SetControlEnabled(int enabled) {
@@ -107,7 +107,7 @@ int VControl::RemoveControl(VControl* child) {
   }
   if (children_.controls.Contains(child)) {
     if (child->IsVisible()) {
-      const CRect extent = ControlTree::Extent(*child);
+      const CRect extent = ControlTree::ExtentBeforeAct(*child);
       const CRect rect = child->GetRect();
       OnControlUpdate(rect, 1, child);
       ControlTree::FinishAct(*child, extent, CRect(), rect, 1);
@@ -140,15 +140,15 @@ CRect VControl::GetRect() const {
 void VControl::SetControlRect(CRect rect) {
   const Guard guard(ControlTree::lock());
   rect_ = rect;
-  ControlTree::Touch(*this);
+  ControlTree::ForgetExtent(*this);
 }
 
 void VControl::SetRect(CRect rect) {
   const ControlPin pin(this);
-  const CRect extent = ControlTree::Extent(*this);
+  const CRect extent = ControlTree::ExtentBeforeAct(*this);
   const CRect both = GetRect() | rect;
   SetControlRect(rect);
-  ControlTree::Touch(*this);  // An override may store more than the rectangle.
+  ControlTree::ForgetExtent(*this);  // An override may store more than the rectangle.
   // A hidden control makes no request, but its picture holds the backdrop of the old place.
   picture_valid_ = 0;
   UpdateControl(both, 0, 1);
@@ -171,9 +171,9 @@ void VControl::SetVisible(int visible, int update) {
     return;
   }
   const ControlPin pin(this);
-  const CRect extent = ControlTree::Extent(*this);
+  const CRect extent = ControlTree::ExtentBeforeAct(*this);
   SetControlVisible(visible);
-  ControlTree::Touch(*this);  // An override may store the flag without the base.
+  ControlTree::ForgetExtent(*this);  // An override may store the flag without the base.
   if (update) {
     UpdateControl(1, 1);
     ControlTree::FinishAct(*this, extent, ControlTree::Extent(*this), GetRect(), 1);

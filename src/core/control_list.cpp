@@ -56,12 +56,12 @@ ControlWalk::~ControlWalk() {
 void ControlList::Append(VControl* control) {
   const Guard guard(ControlTree::lock());
   controls_.push_back(control);
-  TouchOwner();
+  ForgetOwnerExtent();
 }
 
-void ControlList::TouchOwner() const {
+void ControlList::ForgetOwnerExtent() const {
   if (owner_) {
-    ControlTree::Touch(*owner_);
+    ControlTree::ForgetExtent(*owner_);
   }
 }
 
@@ -70,7 +70,7 @@ std::vector<VControl*>& ControlList::vector() {
   if (controls_.size() == controls_.capacity()) {
     controls_.reserve(2 * controls_.size() + 1);
   }
-  TouchOwner();  // The host is about to change the list.
+  ForgetOwnerExtent();  // The host is about to change the list.
   return controls_;
 }
 
@@ -85,7 +85,7 @@ void ControlList::Remove(VControl* control) {
     if (std::erase(controls_, control) == 0) {
       return;
     }
-    TouchOwner();
+    ForgetOwnerExtent();
   }
   delete control;
 }
@@ -97,7 +97,7 @@ void ControlList::Clear() {
     const Guard guard(ControlTree::lock());
     removed.swap(controls_);
     if (!removed.empty()) {
-      TouchOwner();
+      ForgetOwnerExtent();
     }
     std::erase(removed, nullptr);
     for (VControl* control : removed) {

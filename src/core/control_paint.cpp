@@ -190,6 +190,7 @@ void VControl::UpdateControl(int erase, int force) {
 }
 
 void VControl::UpdateControl(CRect rect, int force, int erase) {
+  detail::ControlTree::NoteVisibility(*this);
   VObject* parent = GetParantObject();
   if (parent && (visible_ || force)) {
     const detail::ControlPin pin(this);

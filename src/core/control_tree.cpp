@@ -185,12 +185,16 @@ CRect ControlTree::Extent(const VControl& control) {
 }
 
 CRect ControlTree::ExtentLocked(const VControl& control) {
-  if (control.extent_known_) {
+  if (control.extent_known_ && control.extent_visible_ == control.visible_) {
     return control.extent_;
+  }
+  if (control.extent_known_) {
+    ForgetLocked(const_cast<VControl&>(control), false);
   }
   CRect extent;
   bool contained = true;
-  if (control.visible_ && !control.rect_.IsRectEmpty()) {
+  const int visible = control.visible_;
+  if (visible && !control.rect_.IsRectEmpty()) {
     extent = control.rect_;
     ForEachDrawn(control.children_, &control, [&](VControl& child) {
       const CRect reach = ExtentLocked(child);
@@ -199,16 +203,36 @@ CRect ControlTree::ExtentLocked(const VControl& control) {
     });
   }
   control.extent_ = extent;
+  control.extent_visible_ = visible;
   control.contained_ = contained;
   control.extent_known_ = true;
   return extent;
 }
 
-void ControlTree::Touch(VControl& control) {
+void ControlTree::ForgetExtent(VControl& control, bool keep_drawn) {
   const Guard guard(lock());
+  ForgetLocked(control, keep_drawn);
+}
+
+void ControlTree::ForgetLocked(VControl& control, bool keep_drawn) {
   // A forgotten extent has forgotten ones above it, so the walk ends at the first of those.
   for (VControl* link = &control; link && link->extent_known_; link = link->parent_.control()) {
+    if (keep_drawn) {
+      link->drawn_extent_ |= link->extent_;
+    }
     link->extent_known_ = false;
+  }
+}
+
+CRect ControlTree::ExtentBeforeAct(VControl& control) {
+  const Guard guard(lock());
+  return ExtentLocked(control) | std::exchange(control.drawn_extent_, CRect());
+}
+
+void ControlTree::NoteVisibility(VControl& control) {
+  const Guard guard(lock());
+  if (control.extent_known_ && control.extent_visible_ != control.visible_) {
+    ForgetLocked(control, false);
   }
 }
 

@@ -47,11 +47,18 @@ class ControlTree {
   /// panel does), those of its child controls. Empty for a hidden control and for one whose
   /// rectangle is empty or inverted, since that draws nothing, its children included. Drawing,
   /// marking pictures stale and invalidating all go by it, so that what a control draws past its
-  /// own edges is handled like the rest. It is kept until Touch.
+  /// own edges is handled like the rest. It is kept until ForgetExtent.
   static CRect Extent(const VControl& control);
-  /// Forgets the kept extents that depend on `control`: its own and those of the controls above
-  /// it. Whatever changes a rectangle, a visibility, a child list or a panel's scrolling calls it.
-  static void Touch(VControl& control);
+  /// Forgets the kept extents that depend on `control`: its own and those of the controls above it.
+  /// Whatever changes a rectangle, a visibility or a child list calls it. A setting that changes
+  /// what is drawn without repainting, such as a panel's scrolling, keeps what the extents were,
+  /// for the next act to repaint (`keep_drawn`).
+  static void ForgetExtent(VControl& control, bool keep_drawn = false);
+  /// The extent that an act which moves, hides, shows or removes `control` starts from: the one it
+  /// has, and whatever settings since its last act kept of what it drew before.
+  static CRect ExtentBeforeAct(VControl& control);
+  /// Forgets the extents above a control whose visibility flag was stored without the setters.
+  static void NoteVisibility(VControl& control);
 
   /// Marks stale, in `control`'s branch and at each level above it up to the window, every
   /// visible control that is drawn after `control` and meets `rect`, since its picture holds the
@@ -85,6 +92,7 @@ class ControlTree {
   static void DestroyDeferred();
   static void AddStale(const Children& children, const VControl* owner, CRect& paint);
   static CRect ExtentLocked(const VControl& control);
+  static void ForgetLocked(VControl& control, bool keep_drawn);
   static bool DrawsChildren(const VControl& control);
   template <class Visit>
   static void ForEachDrawn(const Children& children, const VControl* owner, const Visit& visit);

@@ -100,7 +100,7 @@ void PaintManager::RemoveControl(VControl* control) {
   }
   if (alive && children_.controls.Contains(control)) {
     if (control->IsVisible()) {
-      const CRect extent = detail::ControlTree::Extent(*control);
+      const CRect extent = detail::ControlTree::ExtentBeforeAct(*control);
       const CRect rect = control->GetRect();
       OnControlUpdate(rect, 1, control);
       detail::ControlTree::FinishAct(*control, extent, CRect(), rect, 1);

@@ -130,22 +130,23 @@ void VPanel::SetControlRect(CRect rect) {
   }
   FitScrollBar(virtual_height_);
   FitBar(GetScrollHorizontal(), virtual_width_, rect.Width());
-  detail::ControlTree::Touch(*this);  // Whether it scrolls decides whether it draws its children.
+  detail::ControlTree::ForgetExtent(
+      *this);  // Whether it scrolls decides whether it draws its children.
 }
 
 void VPanel::SetVirtualHeight(int height) {
   virtual_height_ = height;
-  detail::ControlTree::Touch(*this);
+  detail::ControlTree::ForgetExtent(*this, true);
 }
 
 void VPanel::SetVirtualWidth(int width) {
   virtual_width_ = width;
-  detail::ControlTree::Touch(*this);
+  detail::ControlTree::ForgetExtent(*this, true);
 }
 
 void VPanel::SetEnableScroll(int enable) {
   scrolling_ = enable;
-  detail::ControlTree::Touch(*this);
+  detail::ControlTree::ForgetExtent(*this, true);
 }
 
 void VPanel::PlaceScrollBars(const CRect& rect) {

@@ -189,17 +189,35 @@ TEST_P(OverhangSceneTest, ControlOverTheOverhangForgetsItWhenAPanelGoes) {
       {1, kPanel, "the panel"}, {2, kInner, "the inner panel"}, {2, kOuter, "the outer panel"}};
   for (const OverKind over_kind : {kOverText, kOverKeyboard, kOverGlass}) {
     for (const auto& target : kTargets) {
-      for (const bool remove : {false, true}) {
+      // A panel that scrolls draws none of its children; the host turns it on, then places the
+      // panel again, which is when it measures them.
+      enum Act { kHide, kRemove, kScroll };
+      constexpr const char* kActNames[] = {" hidden", " removed", " scrolling"};
+      for (const Act act : {kHide, kRemove, kScroll}) {
         SCOPED_TRACE(testing::Message() << kOverNames[over_kind] << " over the keys, "
-                                        << target.name << (remove ? " removed" : " hidden"));
+                                        << target.name << kActNames[act]);
         const OverhangScene scene = Build(target.depth, over_kind);
         VControl* parent = target.target == kInner ? scene.outer : nullptr;
         VPanel* panel = target.target == kInner ? scene.inner : scene.outer;
-        remove ? Remove(parent, panel) : panel->SetVisible(0);
+        const auto scroll = [&](int on) {
+          panel->SetEnableScroll(on);
+          panel->SetRect(panel->GetRect());
+        };
+        switch (act) {
+          case kHide:
+            panel->SetVisible(0);
+            break;
+          case kRemove:
+            Remove(parent, panel);
+            break;
+          case kScroll:
+            scroll(1);
+            break;
+        }
         ExpectFresh("after the act");
-        if (!remove) {
-          panel->SetVisible(1);
-          ExpectFresh("shown again");
+        if (act != kRemove) {
+          act == kHide ? panel->SetVisible(1) : scroll(0);
+          ExpectFresh("back again");
         }
       }
     }

@@ -90,7 +90,7 @@ class VOK_API ControlList {
 
  private:
   friend class ControlTree;
-  void TouchOwner() const;
+  void ForgetOwnerExtent() const;
 
   std::vector<VControl*> controls_;
   VControl* owner_ = nullptr;  // Null in a window's lists.
