@@ -211,6 +211,8 @@ TEST_P(OverhangSceneTest, ControlOverTheOverhangForgetsItWhenAPanelGoes) {
             Remove(parent, panel);
             break;
           case kScroll:
+            scroll(0);  // Measures the children, which the panel has not done since they came.
+            ExpectFresh("placed again");
             scroll(1);
             break;
         }
