@@ -104,20 +104,12 @@ class ButtonPanelWindow : public Dialog {
   }
   void Paint() { UpdateWindow(GetSafeHwnd()); }
 
-  /// Ten rounds of a move, a hide and a show, with a paint after each act or only after the last.
-  void Acts(bool paint_each) {
-    const auto painted = [&] {
-      if (paint_each) {
-        Paint();
-      }
-    };
+  /// Ten rounds of a move, a hide and a show, painted once after the last.
+  void Acts() {
     for (int round = 0; round < 10; ++round) {
       Move();
-      painted();
       SetShown(0);
-      painted();
       SetShown(1);
-      painted();
     }
     Paint();
   }
@@ -128,26 +120,16 @@ class ButtonPanelWindow : public Dialog {
   bool moved_ = false;
 };
 
-const Benchmark kButtonsPastEdges(
-    "A panel of 5,000 buttons, ten moves, hides and shows, half of them past its edges, against "
-    "all inside",
-    3, [] {
-      ButtonPanelWindow past(kNarrowPanel), inside(kWidePanel);
-      RequirePaints(past.GetSafeHwnd(), kOnGrid, [&] { past.Acts(true); });
-      RequirePaints(inside.GetSafeHwnd(), kOnGrid, [&] { inside.Acts(true); });
-      return Compare([&] { past.Acts(true); }, [&] { inside.Acts(true); });
-    });
-
-// After a move or a show, every button inside the panel renders again, which can cost as much as
-// the work of the tree. A host that makes these changes in one go leaves the window to paint once.
+// After a move or a show, every button inside the panel renders again, which costs far more than
+// the work of the tree, so the acts are painted once, as a host that makes them in one go has them.
 const Benchmark kButtonsPastEdgesPaintedOnce(
     "A panel of 5,000 buttons, ten moves, hides and shows painted once, half of them past its "
     "edges, against all inside",
     3, [] {
       ButtonPanelWindow past(kNarrowPanel), inside(kWidePanel);
-      RequirePaints(past.GetSafeHwnd(), kOnGrid, [&] { past.Acts(false); });
-      RequirePaints(inside.GetSafeHwnd(), kOnGrid, [&] { inside.Acts(false); });
-      return Compare([&] { past.Acts(false); }, [&] { inside.Acts(false); });
+      RequirePaints(past.GetSafeHwnd(), kOnGrid, [&] { past.Acts(); });
+      RequirePaints(inside.GetSafeHwnd(), kOnGrid, [&] { inside.Acts(); });
+      return Compare([&] { past.Acts(); }, [&] { inside.Acts(); });
     });
 
 // The single acts are timed without the paint that follows them, and against it.

@@ -19,8 +19,8 @@ class VOK_API VPanel : public VControlFont {
 
   LRESULT OnBaseMessage(UINT id, UINT code, WPARAM wparam, LPARAM lparam) override;
   /// Marks stale what is drawn after the child and meets `rect` at every level up to the window,
-  /// and invalidates the panel in its window, and also each part of `rect` that lies outside the
-  /// panel, with the same erase flag. The request itself goes no further up.
+  /// and invalidates the panel in its window with the erase flag; where `rect` reaches outside the
+  /// panel, the rectangle around both. The request itself goes no further up.
   LRESULT OnControlUpdate(CRect rect, int erase, VControl* control) override;
   void InitControl(PaintManager* manager) override;
   /// Whether the child under the pointer is a drag source.

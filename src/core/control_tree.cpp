@@ -3,7 +3,6 @@
 #include <vok/paint_manager.h>
 
 #include <algorithm>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,30 +27,6 @@ void WakeJanitor() {
   if (janitor) {
     PostMessageW(janitor, kDestroyDeferred, 0, 0);
   }
-}
-
-/// The parts of `rect` that lie outside `inner`: the bands above and below it, and those to its
-/// left and right between them. Returns how many of `parts` it filled.
-int PartsOutside(const CRect& rect, const CRect& inner, std::span<CRect, 4> parts) {
-  if (rect.IsRectEmpty()) {
-    return 0;
-  }
-  const CRect inside = rect & inner;
-  if (inside.IsRectEmpty()) {
-    parts[0] = rect;
-    return 1;
-  }
-  const CRect bands[] = {{rect.left, rect.top, rect.right, inside.top},
-                         {rect.left, inside.bottom, rect.right, rect.bottom},
-                         {rect.left, inside.top, inside.left, inside.bottom},
-                         {inside.right, inside.top, rect.right, inside.bottom}};
-  int count = 0;
-  for (const CRect& band : bands) {
-    if (!band.IsRectEmpty()) {
-      parts[count++] = band;
-    }
-  }
-  return count;
 }
 
 }  // namespace
@@ -304,40 +279,35 @@ void ControlTree::MarkAllBelow(const Children& children) {
   mark(mark, children);
 }
 
-void ControlTree::InvalidateOutside(const VControl& control, const CRect& rect, int erase) {
-  if (PaintManager* manager = control.GetManager()) {
-    CRect parts[4];
-    const int count = PartsOutside(rect, control.GetRect(), parts);
-    for (const CRect& part : std::span(parts, count)) {
-      manager->InvalidateRect(part, erase);
-    }
+bool ControlTree::InvalidateWithOverhang(const VControl& control, const CRect& rect, int erase) {
+  const CRect inside = control.GetRect();
+  if ((rect & inside) == rect) {
+    return false;
   }
+  // One call for both: each costs a trip to the system, whatever its size.
+  if (PaintManager* manager = control.GetManager()) {
+    manager->InvalidateRect(rect | inside, erase);
+  }
+  return true;
 }
 
 void ControlTree::FinishAct(VControl& control, const CRect& before, const CRect& after,
                             const CRect& request, int erase) {
-  CRect parts[8];
-  const int count = PartsOutside(before, request, std::span(parts).first<4>()) +
-                    PartsOutside(after, request, std::span(parts).last<4>());
-  if (count == 0) {
-    return;
-  }
-  // What lies over the parts inside `request` was marked by the request itself.
-  for (const CRect& extent : {before, after}) {
-    if ((extent & request) != extent) {
-      MarkAboveAncestors(control, extent);
-    }
-  }
   PaintManager* manager = control.GetManager();
   bool in_window = false;
   {
     const Guard guard(lock());
     in_window = control.parent_.get() && !control.parent_.control();
   }
-  if (manager) {
-    for (const CRect& part : parts) {
-      if (!part.IsRectEmpty()) {
-        manager->InvalidateRect(part, in_window ? FALSE : erase);
+  // The request has marked and invalidated its own area already, so an extent that reaches past
+  // it is handled whole, and two that overlap as one: a call is cheaper than one for each part.
+  const bool apart = Meet(before, after) == false;
+  const CRect extents[] = {apart ? before : before | after, apart ? after : CRect()};
+  for (const CRect& extent : extents) {
+    if ((extent & request) != extent) {
+      MarkAboveAncestors(control, extent);
+      if (manager) {
+        manager->InvalidateRect(extent, in_window ? FALSE : erase);
       }
     }
   }

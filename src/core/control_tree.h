@@ -72,14 +72,15 @@ class ControlTree {
   /// Marks every picture below the children stale, for a change of what lies under all of them.
   static void MarkAllBelow(const Children& children);
 
-  /// Invalidates in the window, with the erase flag, each part of `rect` that lies outside
-  /// `control`, where it draws what lies below it past its edges.
-  static void InvalidateOutside(const VControl& control, const CRect& rect, int erase);
+  /// If `rect` reaches outside `control`, where it draws what lies below it past its edges,
+  /// invalidates `rect` and the control's rectangle in the window, with the erase flag, and
+  /// returns true.
+  static bool InvalidateWithOverhang(const VControl& control, const CRect& rect, int erase);
   /// Finishes an act that moved, hid, showed or removed `control`, once its own repaint request
-  /// for `request` has been made: the parts of its extents before and after the act that lie
-  /// outside `request` are invalidated, and what is drawn over them at every level is marked
-  /// stale. They take the erase flag that the act's own request is invalidated with: none in a
-  /// window, `erase` in a control.
+  /// for `request` has been made: each of its extents before and after the act that reaches
+  /// outside `request` is invalidated, and what is drawn over it at every level is marked stale.
+  /// They take the erase flag that the act's own request is invalidated with: none in a window,
+  /// `erase` in a control.
   static void FinishAct(VControl& control, const CRect& before, const CRect& after,
                         const CRect& request, int erase);
 

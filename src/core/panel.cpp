@@ -71,10 +71,11 @@ LRESULT VPanel::OnControlUpdate(CRect rect, int erase, VControl* control) {
     }
     children_.MarkAbove(control, rect, 0);
     detail::ControlTree::MarkAboveAncestors(*this, rect);
-    InvalidateRect(&rect, erase);
     // A child that the panel draws past its edges is drawn there again too. So is one that it
     // drew there before it began to scroll, and now draws no longer.
-    detail::ControlTree::InvalidateOutside(*this, rect, erase);
+    if (!detail::ControlTree::InvalidateWithOverhang(*this, rect, erase)) {
+      InvalidateRect(&rect, erase);
+    }
   }
   return 0;
 }
