@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <climits>
 #include <cstring>
+#include <utility>
 
 #include "core/drawing.h"
 
@@ -163,48 +165,46 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
   const CRect face(CPoint(), area.Size());
   Digest backdrop;
   const bool readable = DigestBackdrop(dc, area, backdrop);
-  // The earlier looks hold for as long as what they were drawn over and with does.
+  // The earlier looks hold for as long as what they were drawn over and with does, and for as
+  // long as every change of the items is seen.
   const bool same_ground = valid_ && readable && backdrop == backdrop_ && settings == settings_ &&
                            looks.size() == looks_.size() && size_ == face.Size();
-  if (!same_ground || !reuse_enabled) {
-    earlier_looks_.clear();
+  if (!same_ground || !kept || !reuse_enabled) {
+    ClearEarlier(looks.size());
   }
   redraw_.whole_ = !(partial_enabled && same_ground && kept);
   redraw_.changes_.clear();
   redraw_.draws_.clear();
+  change_owners_.clear();
   to_keep_.clear();
   to_restore_.clear();
   if (same_ground && kept) {
     FindChanges(looks, face);
-  }
-  if (redraw_.whole_) {
-    // Drawn anew, every changed item still leaves its old look behind.
-    for (size_t index : to_restore_) {
-      to_keep_.push_back({index, KeptArea(looks, index, face)});
-    }
-    to_restore_.clear();
-    redraw_.changes_.clear();
   }
   redraw_.draws_.resize(looks.size());
   for (size_t i = 0; i < looks.size(); ++i) {
     redraw_.draws_[i] = !looks[i].reach.IsRectEmpty() && redraw_.Meets(looks[i].reach);
   }
 
-  // Looks are copied back and old looks kept before anything is drawn. The areas of the two never
-  // meet, so neither disturbs the other, and no record is dropped before it is copied back.
-  if (!redraw_.whole_) {
+  // Looks are copied back and old looks kept before anything is drawn. Nothing that is drawn meets
+  // a look that is copied back, and each old look is kept where its item is drawn, so neither
+  // disturbs the other. Drawn anew, every changed item still leaves its old look behind, and one
+  // that is copied back has it swapped in. Any other record that the drawing meets goes.
+  if (!to_restore_.empty() && earlier_) {
+    const std::span<std::uint32_t> shown = picture.Pixels();
+    const std::span<std::uint32_t> held = earlier_.Pixels();
     for (size_t index : to_restore_) {
-      if (Earlier* earlier = FindEarlier(index)) {
-        Restore(picture, *earlier);
-      }
+      Restore(shown, held, *FindEarlier(index));
     }
   }
+  DropEarlierDrawnOver();
   for (const Keeping& keeping : to_keep_) {
     Keep(picture, keeping.index, keeping.area);
   }
   if (redraw_.whole_) {
     valid_ = readable;
     picture.CopyFrom(dc, area);
+    redraw_.changes_.clear();
   } else {
     // What lies beneath the control now is the backdrop that the digest vouches for.
     for (const CRect& change : redraw_.changes_) {
@@ -221,118 +221,190 @@ const ItemRedraw& ItemPicture::Plan(HDC dc, const CRect& area, Surface& picture,
 void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face) {
   std::vector<CRect>& changes = redraw_.changes_;
   std::int64_t changed_area = 0;
-  const auto add = [&](const CRect& reach) {
+  const auto add = [&](const CRect& reach, size_t owner) {
     const CRect change = reach & face;
-    if (change.IsRectEmpty() || std::ranges::any_of(changes, [&](const CRect& other) {
-          return (other & change) == change;
-        })) {
+    if (change.IsRectEmpty()) {
       return;
     }
+    for (size_t i = 0; i < changes.size(); ++i) {
+      if ((changes[i] & change) == change) {
+        if (change_owners_[i] != owner) {
+          change_owners_[i] = kShared;
+        }
+        return;
+      }
+    }
     changes.push_back(change);
+    change_owners_.push_back(owner);
     changed_area += AreaOf(change);
   };
   // The old look goes wherever it reached, and the new one comes wherever it reaches. Where reuse
   // is off there is nothing to keep, and no earlier look to find.
   const auto draw_anew = [&](size_t index) {
-    add(looks_[index].reach);
-    add(looks[index].reach);
+    add(looks_[index].reach, index);
+    add(looks[index].reach, index);
     if (reuse_enabled) {
       to_keep_.push_back({index, KeptArea(looks, index, face)});
     }
+    return changes.size() <= kMostChanges &&
+           changed_area * 100 <= AreaOf(face) * kMostChangedPercent;
+  };
+  // Past the limits, the items not looked at yet may have changed anywhere, so no earlier look can
+  // be vouched for.
+  const auto give_up = [&] {
+    redraw_.whole_ = true;
+    to_keep_.clear();
+    to_restore_.clear();
+    ClearEarlier(looks.size());
   };
 
   for (size_t i = 0; i < looks.size(); ++i) {
     const ItemLook& was = looks_[i];
     const ItemLook& now = looks[i];
-    if (was.reach != now.reach || was.look != now.look) {
-      // An earlier look is copied back only over an area that holds both the old and the new.
-      const Earlier* earlier = FindEarlier(i);
-      const CRect shown = was.reach & face;
-      if (earlier && earlier->reach == now.reach && earlier->look == now.look &&
-          (shown & earlier->area) == shown && earlier->beside == Beside(looks, i, earlier->area)) {
-        to_restore_.push_back(i);
-      } else {
-        draw_anew(i);
-      }
+    if (was.reach == now.reach && was.look == now.look) {
+      continue;
     }
-    if (changes.size() > kMostChanges || changed_area * 100 > AreaOf(face) * kMostChangedPercent) {
-      // The items after this one are not looked at, so no earlier look can be vouched for.
-      redraw_.whole_ = true;
-      to_keep_.clear();
-      to_restore_.clear();
-      earlier_looks_.clear();
+    // An earlier look is copied back only over an area that holds both the old and the new.
+    const Earlier* earlier = FindEarlier(i);
+    if (earlier && earlier->reach == now.reach && earlier->look == now.look &&
+        earlier->area.Covers(was.reach & face)) {
+      to_restore_.push_back(i);
+    } else if (!draw_anew(i)) {
+      give_up();
       return;
     }
   }
 
-  // A look is copied back only where nothing is drawn, or the drawing would be lost under it, and
-  // where no old look is kept, or the one would overwrite the other. Each look that cannot be
-  // copied back is drawn and kept instead, which may in turn rule out others.
-  for (bool drawn_over = true; drawn_over;) {
-    drawn_over = false;
-    std::erase_if(to_restore_, [&](size_t index) {
-      const Earlier* earlier = FindEarlier(index);
-      const auto meets = [&](const CRect& other) { return Vok::Meet(other, earlier->area); };
-      if (earlier && std::ranges::none_of(changes, meets) &&
-          std::ranges::none_of(to_keep_, meets, &Keeping::area)) {
-        return false;
-      }
-      draw_anew(index);
-      drawn_over = true;
-      return true;
-    });
+  // A look is copied back only where nothing is drawn, since what is drawn there is no longer what
+  // it was kept among. What an item so ruled out draws lies in its own record's area, which no
+  // other record meets, so this one pass finds them all.
+  size_t restored = 0;
+  for (size_t i = 0; i < to_restore_.size(); ++i) {
+    const size_t index = to_restore_[i];
+    const Area& area = FindEarlier(index)->area;
+    if (std::ranges::none_of(changes, [&](const CRect& change) { return area.Meets(change); })) {
+      to_restore_[restored++] = index;
+    } else if (!draw_anew(index)) {
+      give_up();
+      return;
+    }
   }
+  to_restore_.resize(restored);
 }
 
-CRect ItemPicture::KeptArea(std::span<const ItemLook> looks, size_t index,
-                            const CRect& face) const {
-  return (looks_[index].reach | looks[index].reach) & face;
+bool ItemPicture::Area::Meets(const CRect& rect) const {
+  return Vok::Meet(parts[0], rect) || Vok::Meet(parts[1], rect);
+}
+
+bool ItemPicture::Area::Covers(const CRect& rect) const {
+  // Where an item still has a record, it shows at one of the two places, or nowhere in the area.
+  return rect.IsRectEmpty() ||
+         std::ranges::any_of(parts, [&](const CRect& part) { return (part & rect) == rect; });
+}
+
+ItemPicture::Area ItemPicture::KeptArea(std::span<const ItemLook> looks, size_t index,
+                                        const CRect& face) const {
+  Area area{{looks_[index].reach & face, looks[index].reach & face}};
+  // One part that holds the other is enough.
+  for (int i = 0; i < 2; ++i) {
+    CRect& part = area.parts[i];
+    const CRect& other = area.parts[1 - i];
+    if (!part.IsRectEmpty() && (part & other) == part) {
+      part = CRect();
+    }
+  }
+  return area;
 }
 
 ItemPicture::Earlier* ItemPicture::FindEarlier(size_t index) {
-  const auto found = std::ranges::find(earlier_looks_, index, &Earlier::index);
-  return found == earlier_looks_.end() ? nullptr : &*found;
+  const size_t place = index < earlier_places_.size() ? earlier_places_[index] : 0;
+  return place ? &earlier_looks_[place - 1] : nullptr;
 }
 
-Digest ItemPicture::Beside(std::span<const ItemLook> looks, size_t index, const CRect& area) {
-  Digest beside;
-  for (size_t i = 0; i < looks.size(); ++i) {
-    if (i != index && !looks[i].reach.IsRectEmpty() && Vok::Meet(looks[i].reach, area)) {
-      beside.Add(i).Add(looks[i].reach).Add(looks[i].look);
-    }
+void ItemPicture::ClearEarlier(size_t items) {
+  earlier_looks_.clear();
+  earlier_places_.assign(items, 0);
+}
+
+void ItemPicture::HoldEarlier(const Earlier& earlier) {
+  if (Earlier* held = FindEarlier(earlier.index)) {
+    *held = earlier;
+  } else {
+    earlier_looks_.push_back(earlier);
+    earlier_places_[earlier.index] = earlier_looks_.size();
   }
-  return beside;
 }
 
-void ItemPicture::Keep(Surface& picture, size_t index, const CRect& area) {
-  DropEarlierMeeting(area);
-  if (area.IsRectEmpty() || !earlier_.Resize(size_)) {
+void ItemPicture::DropEarlierDrawnOver() {
+  const std::vector<CRect>& changes = redraw_.changes_;
+  for (size_t i = 0; i < earlier_looks_.size();) {
+    const Area& area = earlier_looks_[i].area;
+    if (std::ranges::none_of(changes, [&](const CRect& change) { return area.Meets(change); })) {
+      ++i;
+      continue;
+    }
+    earlier_places_[earlier_looks_[i].index] = 0;
+    if (i + 1 < earlier_looks_.size()) {
+      earlier_looks_[i] = earlier_looks_.back();
+      earlier_places_[earlier_looks_[i].index] = i + 1;
+    }
+    earlier_looks_.pop_back();
+  }
+}
+
+void ItemPicture::Keep(Surface& picture, size_t index, const Area& area) {
+  const std::vector<CRect>& changes = redraw_.changes_;
+  if (area.IsEmpty()) {
     return;
   }
-  earlier_.CopyFrom(picture.dc(), area, area.TopLeft());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    if (change_owners_[i] != index && area.Meets(changes[i])) {
+      return;
+    }
+  }
+  if (!earlier_.Resize(size_)) {
+    return;
+  }
+  for (const CRect& part : area.parts) {
+    if (!part.IsRectEmpty()) {
+      earlier_.CopyFrom(picture.dc(), part, part.TopLeft());
+    }
+  }
   const ItemLook& look = looks_[index];
-  earlier_looks_.push_back({index, look.reach, area, look.look, Beside(looks_, index, area)});
+  HoldEarlier({index, look.reach, area, look.look});
 }
 
-void ItemPicture::Restore(Surface& picture, Earlier& earlier) {
-  const std::span<std::uint32_t> shown = picture.Pixels();
-  const std::span<std::uint32_t> kept = earlier_.Pixels();
-  const CRect& area = earlier.area;
-  for (int y = area.top; y < area.bottom; ++y) {
+void ItemPicture::Restore(std::span<std::uint32_t> shown, std::span<std::uint32_t> kept,
+                          Earlier& earlier) {
+  const auto swap_span = [&](size_t row, int left, int right) {
+    std::swap_ranges(shown.begin() + row + left, shown.begin() + row + right,
+                     kept.begin() + row + left);
+  };
+  const CRect(&parts)[2] = earlier.area.parts;
+  const int top = std::min(parts[0].IsRectEmpty() ? INT_MAX : parts[0].top,
+                           parts[1].IsRectEmpty() ? INT_MAX : parts[1].top);
+  const int bottom = std::max(parts[0].bottom, parts[1].bottom);
+  for (int y = top; y < bottom; ++y) {
     const size_t row = static_cast<size_t>(size_.cy - 1 - y) * size_.cx;
-    std::swap_ranges(shown.begin() + row + area.left, shown.begin() + row + area.right,
-                     kept.begin() + row + area.left);
+    // The parts of the row that each part covers, swapped once each where they overlap.
+    std::pair<int, int> spans[2];
+    int count = 0;
+    for (const CRect& part : parts) {
+      if (!part.IsRectEmpty() && y >= part.top && y < part.bottom) {
+        spans[count++] = {part.left, part.right};
+      }
+    }
+    if (count == 2 && spans[0].first <= spans[1].second && spans[1].first <= spans[0].second) {
+      spans[0] = {std::min(spans[0].first, spans[1].first),
+                  std::max(spans[0].second, spans[1].second)};
+      count = 1;
+    }
+    for (int i = 0; i < count; ++i) {
+      swap_span(row, spans[i].first, spans[i].second);
+    }
   }
   earlier.reach = looks_[earlier.index].reach;
   earlier.look = looks_[earlier.index].look;
-  earlier.beside = Beside(looks_, earlier.index, area);
-}
-
-void ItemPicture::DropEarlierMeeting(const CRect& area) {
-  if (!area.IsRectEmpty()) {
-    std::erase_if(earlier_looks_,
-                  [&](const Earlier& earlier) { return Vok::Meet(earlier.area, area); });
-  }
 }
 
 bool ItemPicture::DigestBackdrop(HDC dc, const CRect& area, Digest& digest) {

@@ -5,6 +5,8 @@
 #include <vok/render.h>
 #include <vok/text/list_box.h>
 
+#include <functional>
+#include <numeric>
 #include <random>
 
 #include "support/control_test.h"
@@ -14,6 +16,7 @@ namespace Vok::test {
 namespace {
 
 constexpr Gdiplus::ARGB kRed = 0xFFC00000, kGreen = 0xFF00C000, kHalfBlue = 0x800000FF;
+constexpr Gdiplus::ARGB kHalfRed = 0x80C00000, kHalfGreen = 0x8000C000;
 
 class PaintTest : public BothKindsTest {
  protected:
@@ -132,8 +135,9 @@ class Tiles : public VControl {
     tiles_[tile] = {rect, color};
     Repaint();
   }
-  /// The tiles that the last rendering drew, in order.
+  /// The tiles that the last rendering drew, in order, and whether it rendered the whole picture.
   std::vector<size_t> drawn;
+  bool whole = false;
 
  protected:
   void DrawControl(HDC& dc, CRect) override {
@@ -142,8 +146,10 @@ class Tiles : public VControl {
       looks.push_back({rect, detail::Digest(color)});
     }
     drawn.clear();
+    whole = false;
     PaintItems(dc, detail::Digest(), looks,
                [&](Gdiplus::Graphics& g, CRect, const detail::ItemRedraw& redraw) {
+                 whole = redraw.whole();
                  for (size_t i = 0; i < tiles_.size(); ++i) {
                    if (redraw.Draws(i)) {
                      drawn.push_back(i);
@@ -163,7 +169,6 @@ class Tiles : public VControl {
 // tile 1 alone renders the whole picture.
 TEST_P(PaintTest, AnItemBackInItsEarlierLookIsCopiedUnlessWhatOverlapsItChanged) {
   UseChequeredBackground();
-  constexpr Gdiplus::ARGB kHalfRed = 0x80C00000, kHalfGreen = 0x8000C000;
   // Single pixels beneath the tiles: one in a corner that no tile covers, one in the last column.
   Probe* beneath[] = {window.Add<Probe>(11, {25, 115, 26, 116}),
                       window.Add<Probe>(12, {219, 50, 220, 51})};
@@ -203,6 +208,139 @@ TEST_P(PaintTest, AnItemBackInItsEarlierLookIsCopiedUnlessWhatOverlapsItChanged)
   window.manager().Invalidate();
   tiles->Set(2, {10, 70, 30, 90}, kHalfRed);
   EXPECT_THAT(paint(), ElementsAre(0, 1, 2)) << "over another backdrop";
+}
+
+/// Tiles in a row near the top of a control, each with its earlier look kept, and what painting
+/// them shows and asks for.
+class TileRowTest : public PaintTest {
+ protected:
+  static constexpr CRect kRect{10, 10, 630, 110};
+
+  TileRowTest() { UseChequeredBackground(); }
+
+  /// Sets the first `count` tiles.
+  void SetAll(size_t count, const std::function<CRect(size_t)>& place, Gdiplus::ARGB color) {
+    for (size_t i = 0; i < count; ++i) {
+      tiles->Set(i, place(i), color);
+    }
+  }
+  /// Paints, and returns the tiles drawn, having checked the picture against a fresh one and that
+  /// the control asked for one repaint at each change and no more.
+  std::vector<size_t> Paint(size_t changes) {
+    window.Paint();
+    const std::vector<size_t> drawn = tiles->drawn;
+    whole = tiles->whole;
+    const Screenshot partial = window.Capture();
+    EXPECT_EQ(window.CaptureFresh().Difference(partial), CRect());
+    EXPECT_EQ(window.repaints(), std::vector<Repainted>(changes, Repainted{10, 1}));
+    return drawn;
+  }
+
+  Tiles* tiles = window.Add<Tiles>(10, kRect);
+  bool whole = false;  // Whether the last Paint rendered the whole picture.
+};
+
+INSTANTIATE_TEST_SUITE_P(, TileRowTest, kBothWindowKinds, WindowKindName);
+
+// Each tile leaves upwards on its own, so that its look inside is kept; out of sight all slide a
+// place to the left, then come back in one paint, the last in another colour. Each but the last is
+// copied back where it lies: where it was outside the control widens nothing.
+TEST_P(TileRowTest, TilesBackFromOutsideAreCopiedBackWhileOneOfThemIsDrawn) {
+  constexpr size_t kCount = 100;
+  const auto inside = [](size_t i) {
+    return CRect(CPoint(4 + 6 * static_cast<int>(i), 2), CSize(4, 6));
+  };
+  const auto outside = [&](size_t i) { return inside(i) + CPoint(-6, -20); };
+  SetAll(kCount, inside, kHalfBlue);
+  Paint(kCount);
+  for (size_t i = 0; i < kCount; ++i) {
+    tiles->Set(i, inside(i) + CPoint(0, -20), kHalfBlue);
+    EXPECT_THAT(Paint(1), IsEmpty()) << "tile " << i << " left";
+  }
+  SetAll(kCount, outside, kHalfBlue);
+  EXPECT_THAT(Paint(kCount), IsEmpty()) << "all slid outside";
+
+  for (const Gdiplus::ARGB last : {kHalfRed, kGreen}) {
+    SetAll(kCount - 1, inside, kHalfBlue);
+    tiles->Set(kCount - 1, inside(kCount - 1), last);
+    EXPECT_THAT(Paint(kCount), ElementsAre(kCount - 1)) << "back, the last in another colour";
+    EXPECT_FALSE(whole);
+    SetAll(kCount, outside, kHalfBlue);
+    EXPECT_THAT(Paint(kCount), IsEmpty()) << "all out again";
+  }
+}
+
+// Forty tiles go back to their earlier looks while a bar comes in across them. None can be copied
+// back under the bar, and drawing them all anew is more than a partial rendering is worth.
+TEST_P(TileRowTest, TilesThatCannotBeCopiedBackPastTheLimitsRenderTheWhole) {
+  constexpr size_t kCount = 40, kBar = kCount, kApart = kCount + 1;
+  const auto place = [](size_t i) {
+    return CRect(CPoint(4 + 10 * static_cast<int>(i), 20), CSize(8, 8));
+  };
+  SetAll(kCount, place, kHalfBlue);
+  tiles->Set(kBar, {0, -30, 410, -26}, kRed);
+  tiles->Set(kApart, {500, 60, 520, 80}, kHalfRed);
+  Paint(kCount + 2);
+  for (size_t i = 0; i < kCount; ++i) {
+    tiles->Set(i, place(i), kHalfGreen);
+    Paint(1);
+  }
+  SetAll(kCount, place, kHalfBlue);
+  tiles->Set(kBar, {0, 22, 410, 26}, kRed);
+  std::vector<size_t> all(kCount + 2);
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(Paint(kCount + 1), all);
+  EXPECT_TRUE(whole);
+}
+
+// A tile moves and comes back, again and again, between two translucent ones that stay. From the
+// second move on it is copied back each time, wherever its two places lie.
+TEST_P(TileRowTest, ATileMovingBackAndForthIsCopiedBackWhereverItsPlacesLie) {
+  const struct {
+    const char* name;
+    CRect from, to;
+  } kMoves[] = {
+      {"a pixel aside", {40, 20, 60, 40}, {41, 20, 61, 40}},
+      {"overlapping at a corner", {40, 20, 60, 40}, {50, 30, 70, 50}},
+      {"into a place inside", {40, 20, 60, 40}, {45, 25, 48, 28}},
+      {"staying where it is", {40, 20, 60, 40}, {40, 20, 60, 40}},
+      {"edge to edge", {40, 20, 60, 40}, {60, 20, 80, 40}},
+      {"a pixel, a pixel aside", {40, 20, 41, 21}, {41, 21, 42, 22}},
+      {"across in bars three pixels wide", {40, 20, 43, 60}, {30, 30, 70, 33}},
+      {"from half outside to the far corner", {-10, 20, 10, 40}, {600, 90, 630, 120}},
+      {"from outside", {40, -40, 60, -20}, {40, 20, 60, 40}},
+      {"from an empty rectangle", {40, 20, 40, 40}, {40, 20, 60, 40}},
+      {"from an inverted one", {60, 40, 40, 20}, {40, 20, 60, 40}},
+  };
+  tiles->Set(0, {30, 10, 70, 45}, kHalfGreen);
+  tiles->Set(2, {55, 15, 65, 60}, kHalfBlue);
+  Paint(2);
+  for (const auto& [name, from, to] : kMoves) {
+    SCOPED_TRACE(name);
+    for (int move = 0; move < 6; ++move) {
+      tiles->Set(1, move % 2 ? to : from, move % 2 ? kHalfBlue : kHalfRed);
+      const std::vector<size_t> drawn = Paint(1);
+      if (move >= 2) {
+        EXPECT_THAT(drawn, IsEmpty()) << "move " << move;
+      }
+    }
+  }
+}
+
+// A tile leaves, then comes in elsewhere while the tile there changes too, and goes back to its
+// first place. Its look there is still kept, but what it shows elsewhere has to go, so it is drawn.
+TEST_P(TileRowTest, ATileBackFromElsewhereIsDrawnAnew) {
+  const CRect first{40, 20, 60, 40}, elsewhere{240, 20, 260, 40};
+  tiles->Set(0, first, kHalfRed);
+  tiles->Set(1, elsewhere, kHalfBlue);
+  Paint(2);
+  tiles->Set(0, first + CPoint(0, -100), kHalfRed);
+  Paint(1);
+  tiles->Set(0, elsewhere, kHalfRed);
+  tiles->Set(1, elsewhere, kHalfGreen);
+  Paint(2);
+  tiles->Set(0, first, kHalfRed);
+  EXPECT_THAT(Paint(1), ElementsAre(0, 1));
 }
 
 TEST_P(PaintTest, AreaOfAPanelLiesUnderItsControlsAndTheyFollowItsChanges) {

@@ -130,30 +130,61 @@ class VOK_API ItemPicture {
   static const ReachAudit& reach_audit();
 
  private:
-  /// An earlier look of an item, held in `earlier_` where the item reaches.
+  /// Where an old look is kept: what the item's reaches before and after the change cover in the
+  /// picture, one rectangle or two, which may overlap but neither of which holds the other. These
+  /// are exactly what the change draws over, so whatever meets the area meets a change.
+  struct Area {
+    CRect parts[2];
+
+    bool IsEmpty() const { return parts[0].IsRectEmpty() && parts[1].IsRectEmpty(); }
+    bool Meets(const CRect& rect) const;
+    /// Whether `rect` lies in one of the parts.
+    bool Covers(const CRect& rect) const;
+  };
+  /// An earlier look of an item, held in `earlier_` at `area`.
+  ///
+  /// A record is made only where no other item changes in the same rendering, and it goes as soon
+  /// as anything is drawn over its area, or the backdrop, the settings or the number of items
+  /// change, so the items that reach into it are always those it was kept among. Its area holds
+  /// its reach in the picture, and no two records share a pixel.
   struct Earlier {
     size_t index;
     CRect reach;
-    CRect area;     ///< Where it is kept: its reach and that of the look after it, in the picture.
-    Digest look;    ///< The item's look.
-    Digest beside;  ///< The places and looks of the other items that reach into `area`.
+    Area area;
+    Digest look;  ///< The item's look.
   };
 
   /// Digests what lies at `area` of `dc`. Returns false where it cannot be read.
   static bool DigestBackdrop(HDC dc, const CRect& area, Digest& digest);
+  /// Decides which changed items are copied back and which are drawn anew, and where. As soon as
+  /// the changes pass `kMostChanges` rectangles or `kMostChangedPercent` of the picture, wherever
+  /// they are added, it gives up and has the whole rendered.
+  ///
+  /// A look is copied back only where nothing is drawn. The items that this rules out are drawn
+  /// anew, and looking for them takes one pass, since ruling one out rules out no other: what it
+  /// draws lies in its own record's area, which holds both its reaches, and no other record meets
+  /// that. So at worst the plan looks at each item once, and at each look to copy back once more,
+  /// each time against at most `kMostChanges` + 2 rectangles.
   void FindChanges(std::span<const ItemLook> looks, const CRect& face);
   /// Where the old look of a changed item is kept: wherever it reached, and wherever its new look
-  /// reaches, so that it can be copied back over either.
-  CRect KeptArea(std::span<const ItemLook> looks, size_t index, const CRect& face) const;
+  /// reaches, so that it can be copied back over either. These are also exactly the rectangles
+  /// that the change draws over.
+  Area KeptArea(std::span<const ItemLook> looks, size_t index, const CRect& face) const;
   /// The earlier look kept of that item, or null.
   Earlier* FindEarlier(size_t index);
-  /// Digests the items other than `index` that reach into its area, as `looks` has them.
-  static Digest Beside(std::span<const ItemLook> looks, size_t index, const CRect& area);
-  /// Keeps in `earlier_` what the picture shows at the item's area now.
-  void Keep(Surface& picture, size_t index, const CRect& area);
-  /// Copies an earlier look back into the picture, and keeps the look it replaces.
-  void Restore(Surface& picture, Earlier& earlier);
-  void DropEarlierMeeting(const CRect& area);
+  /// Has no earlier look for any of that many items.
+  void ClearEarlier(size_t items);
+  /// Holds `earlier` as the one earlier look of its item.
+  void HoldEarlier(const Earlier& earlier);
+  /// Lets go of each earlier look whose area meets something that is drawn.
+  void DropEarlierDrawnOver();
+  /// Keeps in `earlier_` what the picture shows at the item's area now, unless another changed
+  /// item reaches into that area too: the look would be kept among neighbours that have gone, and
+  /// whatever brings them back draws over it.
+  void Keep(Surface& picture, size_t index, const Area& area);
+  /// Copies an earlier look back into the pixels that the picture shows, and keeps the look it
+  /// replaces.
+  void Restore(std::span<std::uint32_t> shown, std::span<std::uint32_t> kept, Earlier& earlier);
 
   Digest backdrop_;
   Digest settings_;
@@ -162,13 +193,19 @@ class VOK_API ItemPicture {
   std::vector<ItemLook> next_looks_;
   bool valid_ = false;
   ItemRedraw redraw_;
+  /// For each rectangle of `redraw_.changes_`, the item whose change it is, or `kShared` where
+  /// another's change lies in it as well.
+  std::vector<size_t> change_owners_;
+  static constexpr size_t kShared = static_cast<size_t>(-1);
 
   Surface earlier_;
   std::vector<Earlier> earlier_looks_;
+  /// For each item, one more than the place of its record in `earlier_looks_`, or 0.
+  std::vector<size_t> earlier_places_;
   /// An item whose look is drawn anew, and where its old look is kept.
   struct Keeping {
     size_t index;
-    CRect area;
+    Area area;
   };
   std::vector<Keeping> to_keep_;
   std::vector<size_t> to_restore_;  // Items whose earlier look is copied back.
