@@ -63,7 +63,8 @@ class VOK_API VRender {
                                 Gdiplus::Color border, Gdiplus::REAL pen_width,
                                 Gdiplus::Color fill);
   /// The corner radii are half the width and half the height, divided by `divisor`; when they
-  /// differ by more than 10, the smaller serves for both. The border is always drawn.
+  /// differ by more than 10, the smaller serves for both. Neither goes past 131,072 px either way,
+  /// beyond which GDI+ cannot draw an arc. The border is always drawn.
   static void DrawRoundRectange(Gdiplus::Graphics& graphics, Gdiplus::REAL x, Gdiplus::REAL y,
                                 Gdiplus::REAL width, Gdiplus::REAL height, Gdiplus::REAL divisor,
                                 Gdiplus::Color border, Gdiplus::REAL pen_width, bool filled,

@@ -1,7 +1,10 @@
 #include <vok/render.h>
 
+#include <vector>
+
 #include "core/drawing_test.h"
 #include "core/gradient_fallback.h"
+#include "core/rounded_rect.h"
 
 namespace Vok::test {
 namespace {
@@ -99,6 +102,50 @@ TEST_F(RenderTest, CornerRadiiFromADivisorStayWithinTenOfEachOther) {
   VRender::DrawRoundRectange(graphics, 0, 0, 60, 10, 1, kBlue, 1, false, kRed);  // 30 and 5
   EXPECT_EQ(At(5, 0), 0x0000FFu);
   EXPECT_EQ(At(14, 5), 0u);
+}
+
+// GDI+ fails on corners whose radii run to hundreds of thousands of pixels: on x64 an outline ends
+// the process. Such radii are bounded where GDI+ still draws, and below that nothing changes. Each
+// case is drawn in the divisor form and, with the radius that it should come to, in the form that
+// takes a radius, which fills with a transparent brush where the first only outlines.
+TEST_F(RenderTest, CornerRadiiFromADivisorStopWhereGdiplusStillDraws) {
+  constexpr float kMost = kMostCornerRadius;
+  const struct {
+    Gdiplus::RectF box;
+    float divisor;
+    bool filled, smoothed;
+    float pen, radius;
+  } cases[] = {
+      {{10, 10, 100, 60}, 0.0001f, false, false, 1, kMost},  // 500,000 and 300,000
+      {{10, 10, 100, 60}, 0.0001f, true, true, 3, kMost},
+      {{10, 10, 100, 60}, -0.0001f, false, true, 1, -kMost},
+      {{70, 50, -100, -60}, 0.0001f, true, false, 2, -kMost},
+      {{10, 10, 3, 3}, 1e-7f, false, false, 1, kMost},
+      {{10, 10, 100, 60}, 1e-30f, true, false, 1, kMost},
+      {{10, 10, 129, 129}, 1.0f / 2048, false, false, 1, kMost},  // 132,096
+      // Up to the bound.
+      {{10, 10, 128, 128}, 1.0f / 2048, false, true, 2, 131072},
+      {{10, 10, 127, 127}, 1.0f / 2048, false, false, 1, 130048},
+      {{10, 10, 127, 127}, 1.0f / 2048, true, true, 1, 130048},
+      {{10, 10, 100, 60}, 0.01f, false, true, 2, 3000},
+      {{10, 10, 100, 60}, 1, true, false, 1, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "divisor " << c.divisor << ", width " << c.box.Width << ", pen " << c.pen);
+    graphics.SetSmoothingMode(c.smoothed ? Gdiplus::SmoothingModeAntiAlias
+                                         : Gdiplus::SmoothingModeNone);
+    const auto [x, y, width, height] = c.box;
+    Clear();
+    VRender::DrawRoundRectange(graphics, x, y, width, height, c.divisor, kBlue, c.pen, c.filled,
+                               kRed);
+    const std::vector<std::uint32_t> divided(canvas.Pixels().begin(), canvas.Pixels().end());
+    EXPECT_NE(Painted(), CRect());
+    Clear();
+    VRender::DrawRoundRectange(graphics, x, y, width, height, c.radius, kBlue, c.pen,
+                               c.filled ? kRed : 0);
+    EXPECT_TRUE(std::ranges::equal(canvas.Pixels(), divided));
+  }
 }
 
 TEST_F(RenderTest, FadesRunLinearlyBetweenTwoTransparencies) {
