@@ -176,10 +176,14 @@ int KeyboardCtrl::OnControlRButtonDown(UINT, CPoint point) {
   if (!enabled_ || !frame_select_) {
     return 0;
   }
+  const bool shown = band_.active;
   if (Contains(point)) {
     band_.start = point;
   } else {
     band_ = {};
+  }
+  if (shown) {
+    Repaint();  // The band runs from its start.
   }
   return 1;
 }

@@ -138,6 +138,20 @@ TEST_F(KeyboardInputTest, AReleaseThatMovesTheHoverShowsIt) {
   }
 }
 
+// The band runs from where the right button went down, so a right press shows it from there.
+TEST_F(KeyboardInputTest, ARightPressDuringALeftBandShowsItFromTheNewStart) {
+  keyboard->SetKeyboardCtrlMode(KB_MODE_LIGHT);
+  keyboard->EnableFrameSelect(1);
+  mouse.Press(kNoKey);
+  mouse.Move({200, 60});
+  window.CaptureFresh();
+  mouse.RightPress({190, 70});
+  EXPECT_EQ(window.Capture().Difference(window.CaptureFresh()), CRect());
+  mouse.RightRelease({190, 70});
+  mouse.Release({190, 70});
+  EXPECT_EQ(window.Capture().Difference(window.CaptureFresh()), CRect());
+}
+
 TEST_F(KeyboardInputTest, AOneKeyFunctionKeepsOnlyTheLastPick) {
   StartPicking(15);
   EXPECT_EQ(keyboard->GetCurrentKeyValue(), 0);
