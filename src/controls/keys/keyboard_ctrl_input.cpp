@@ -63,7 +63,9 @@ bool KeyboardCtrl::MoveHover(CPoint point) {
 // Returns the code of the key, or 0.
 int KeyboardCtrl::SelectAt(CPoint point) {
   const Guard guard(lock_);
-  MoveHover(point);  // It lags behind after a rubber band, and after the keys were replaced.
+  // The hover lags behind while a band holds the moves, and after the keys were replaced. Whoever
+  // calls this repaints when it moved.
+  MoveHover(point);
   selected_ = hover_.load();
   const KEY_INFO* key = KeyAt(selected_);
   current_value_ = key ? key->key_code : 0;
@@ -112,6 +114,7 @@ int KeyboardCtrl::OnControlLButtonDown(UINT, CPoint point) {
     ResetAllItemCheck(0);
   }
   const int before = selected_;
+  const int hovered = hover_;
   bool picks_changed = false;
   if (Contains(point)) {
     band_.start = band_.current = point;
@@ -119,7 +122,7 @@ int KeyboardCtrl::OnControlLButtonDown(UINT, CPoint point) {
     picks_changed = PressSelected();
     Notify(NOTIFY_PRESS, selected_, code);
   }
-  if (selected_ != before || frame_select_ || picks_changed) {
+  if (selected_ != before || hover_ != hovered || frame_select_ || picks_changed) {
     Repaint();
   }
   return 1;
@@ -173,10 +176,14 @@ int KeyboardCtrl::OnControlRButtonDown(UINT, CPoint point) {
   if (!enabled_ || !frame_select_) {
     return 0;
   }
+  const bool shown = band_.active;
   if (Contains(point)) {
     band_.start = point;
   } else {
     band_ = {};
+  }
+  if (shown) {
+    Repaint();  // The band runs from its start.
   }
   return 1;
 }
@@ -192,11 +199,12 @@ int KeyboardCtrl::OnControlRButtonUp(UINT, CPoint point) {
     return 1;
   }
   const int before = selected_;
+  const int hovered = hover_;
   if (Contains(point)) {
     remembered_code_ = SelectAt(point);
     Notify(NOTIFY_RCLICK, selected_, remembered_code_);
   }
-  if (selected_ != before) {
+  if (selected_ != before || hover_ != hovered) {
     Repaint();
   }
   return 1;

@@ -116,6 +116,42 @@ TEST_F(KeyboardInputTest, ARightButtonBandEndsWithCancelInsteadOfARightClick) {
   EXPECT_THAT(window.notifications(), ElementsAre(Notified(kId, NOTIFY_SELECT_CANCEL)));
 }
 
+// While frame select holds the right button's moves for a band, the hover stays on the key that the
+// drag left. The release finds the key under the pointer again, and shows it even when that key was
+// selected already. The keyboard reaches past the top of the window, and the pointer goes there too
+// while the window has the capture.
+TEST_F(KeyboardInputTest, AReleaseThatMovesTheHoverShowsIt) {
+  keyboard->SetRect({20, -30, 420, 170});  // Keys at y -20 to 40.
+  keyboard->EnableFrameSelect(1);
+  for (const int y : {-2, 20}) {
+    SCOPED_TRACE(y);
+    const CPoint in_b(112, y), in_a(88, y);
+    mouse.Click(in_b);
+    mouse.Move(in_a);
+    window.CaptureFresh();
+    // Within a band's step of where the click left the band, so no band starts.
+    mouse.RightPress(in_a);
+    mouse.Move(in_b);
+    mouse.RightRelease(in_b);
+    EXPECT_EQ(keyboard->GetSelectKey(), kB);
+    EXPECT_EQ(window.Capture().Difference(window.CaptureFresh()), CRect());
+  }
+}
+
+// The band runs from where the right button went down, so a right press shows it from there.
+TEST_F(KeyboardInputTest, ARightPressDuringALeftBandShowsItFromTheNewStart) {
+  keyboard->SetKeyboardCtrlMode(KB_MODE_LIGHT);
+  keyboard->EnableFrameSelect(1);
+  mouse.Press(kNoKey);
+  mouse.Move({200, 60});
+  window.CaptureFresh();
+  mouse.RightPress({190, 70});
+  EXPECT_EQ(window.Capture().Difference(window.CaptureFresh()), CRect());
+  mouse.RightRelease({190, 70});
+  mouse.Release({190, 70});
+  EXPECT_EQ(window.Capture().Difference(window.CaptureFresh()), CRect());
+}
+
 TEST_F(KeyboardInputTest, AOneKeyFunctionKeepsOnlyTheLastPick) {
   StartPicking(15);
   EXPECT_EQ(keyboard->GetCurrentKeyValue(), 0);
