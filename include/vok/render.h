@@ -54,10 +54,11 @@ class VOK_API VRender {
   static void DrawRectange(Gdiplus::Graphics& graphics, Gdiplus::REAL x, Gdiplus::REAL y,
                            Gdiplus::REAL width, Gdiplus::REAL height, Gdiplus::Color border,
                            Gdiplus::Color fill);
+  /// The radius goes no further than 131,072 px either way, beyond which GDI+ cannot draw an arc.
   static void DrawRoundRectange(Gdiplus::Graphics& graphics, Gdiplus::REAL x, Gdiplus::REAL y,
                                 Gdiplus::REAL width, Gdiplus::REAL height, Gdiplus::REAL radius,
                                 Gdiplus::Color fill);
-  /// A `pen_width` of 0 leaves the border out.
+  /// A `pen_width` of 0 leaves the border out. The radius is bounded as above.
   static void DrawRoundRectange(Gdiplus::Graphics& graphics, Gdiplus::REAL x, Gdiplus::REAL y,
                                 Gdiplus::REAL width, Gdiplus::REAL height, Gdiplus::REAL radius,
                                 Gdiplus::Color border, Gdiplus::REAL pen_width,

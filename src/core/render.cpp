@@ -89,11 +89,13 @@ void VRender::DrawRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL 
 
 void VRender::DrawRoundRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL height,
                                 REAL radius, Color fill) {
+  radius = BoundedCornerRadius(radius);
   RoundedRect({x, y, width, height}, radius, radius).Fill(graphics, fill);
 }
 
 void VRender::DrawRoundRectange(Graphics& graphics, REAL x, REAL y, REAL width, REAL height,
                                 REAL radius, Color border, REAL pen_width, Color fill) {
+  radius = BoundedCornerRadius(radius);
   const RoundedRect shape({x, y, width, height}, radius, radius);
   shape.Fill(graphics, fill);
   if (pen_width != 0) {

@@ -8,12 +8,16 @@
 
 namespace Vok {
 
-/// The largest radius, either way, that RadiiInProportion gives. GDI+ flattens an arc into lines
-/// before it outlines it, and for radii from about 146,000 px that flattening never ends on x64:
-/// the stack overflows and the process dies. On x86 it takes time in proportion to the radius, over
-/// a minute at 10^8 px. The arcs of corners this large lie over a hundred thousand pixels out, so a
-/// box smaller than that looks the same with its radii bounded here as without.
+/// The largest corner radius, either way, that goes to GDI+. GDI+ flattens an arc into lines before
+/// it outlines it, and for radii from about 146,000 px that flattening never ends on x64: the stack
+/// overflows and the process dies. On x86 it takes time in proportion to the radius, over a minute
+/// at 10^8 px. The arcs of corners this large lie over a hundred thousand pixels out, so a box
+/// smaller than that looks the same with its radii bounded here as without.
 inline constexpr Gdiplus::REAL kMostCornerRadius = 131072;
+
+inline Gdiplus::REAL BoundedCornerRadius(Gdiplus::REAL radius) {
+  return std::clamp(radius, -kMostCornerRadius, kMostCornerRadius);
+}
 
 /// The radii of corners that grow with their box: half of each side over `divisor`, and the smaller
 /// of the two for both where they differ by much, bounded by kMostCornerRadius. They are negative
@@ -27,8 +31,7 @@ inline std::pair<Gdiplus::REAL, Gdiplus::REAL> RadiiInProportion(Gdiplus::REAL w
   if (std::abs(rx - ry) > kMostRadiusDifference) {
     rx = ry = std::min(rx, ry);
   }
-  return {std::clamp(rx, -kMostCornerRadius, kMostCornerRadius),
-          std::clamp(ry, -kMostCornerRadius, kMostCornerRadius)};
+  return {BoundedCornerRadius(rx), BoundedCornerRadius(ry)};
 }
 
 /// A rectangle whose corners are quarters of an ellipse with the radii `rx` and `ry`.

@@ -148,6 +148,55 @@ TEST_F(RenderTest, CornerRadiiFromADivisorStopWhereGdiplusStillDraws) {
   }
 }
 
+// A radius that a host gives is bounded the same way. Each case is drawn through the forms that
+// take a radius and compared with the shape drawn straight with `drawn`: the bound for radii past
+// it, and the radius itself below about 146,000 px, where GDI+ still draws and the bound must
+// change nothing.
+TEST_F(RenderTest, CornerRadiiGivenStopWhereGdiplusStillDraws) {
+  constexpr float kMost = kMostCornerRadius;
+  const struct {
+    Gdiplus::RectF box;
+    float radius, drawn;
+    bool smoothed;
+    float pen;
+  } cases[] = {
+      {{10, 10, 100, 60}, 300000, kMost, false, 1},
+      {{10, 10, 100, 60}, 1e9f, kMost, true, 3},
+      {{10, 10, 100, 60}, -300000, -kMost, false, 1},
+      {{70, 50, -100, -60}, 300000, kMost, true, 2},
+      {{10, 10, 3, 3}, 300000, kMost, false, 1},
+      {{10, 10, 1, 0}, 300000, kMost, false, 1},
+      // Still drawn by GDI+, and bounded.
+      {{10, 10, 100, 60}, 140000, 140000, false, 1},
+      {{10, 10, 100, 60}, 140000, 140000, true, 2},
+      {{10, 10, 3, 3}, -140000, -140000, false, 1},
+  };
+  const auto pixels = [&] {
+    return std::vector<std::uint32_t>(canvas.Pixels().begin(), canvas.Pixels().end());
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", width " << c.box.Width);
+    graphics.SetSmoothingMode(c.smoothed ? Gdiplus::SmoothingModeAntiAlias
+                                         : Gdiplus::SmoothingModeNone);
+    const auto [x, y, width, height] = c.box;
+    const RoundedRect shape(c.box, c.drawn, c.drawn);
+    Clear();
+    shape.Fill(graphics, kRed);
+    shape.Outline(graphics, kBlue, c.pen);
+    const auto outlined = pixels();
+    Clear();
+    shape.Fill(graphics, kRed);
+    const auto filled = pixels();
+
+    Clear();
+    VRender::DrawRoundRectange(graphics, x, y, width, height, c.radius, kBlue, c.pen, kRed);
+    EXPECT_EQ(pixels(), outlined);
+    Clear();
+    VRender::DrawRoundRectange(graphics, x, y, width, height, c.radius, kRed);
+    EXPECT_EQ(pixels(), filled);
+  }
+}
+
 TEST_F(RenderTest, FadesRunLinearlyBetweenTwoTransparencies) {
   const CRect from(40, 30, 80, 60);
   // Steps of a whole 255 / 10.
