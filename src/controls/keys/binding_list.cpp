@@ -93,7 +93,7 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
   const RowLayout rows{RowCount(), grid.pitch.cy, grid.offset, GetRect().Size()};
   const int first = rows.first() * grid.columns;
   const int end = std::min(rows.end() * grid.columns, grid.count);
-  // Where the entries lie decides what the mouse hits, and is kept only from a rendering.
+  // Where the entries lie decides where they are drawn and what the mouse hits.
   settings.Add(grid.first).Add(grid.pitch.cx).Add(grid.pitch.cy).Add(grid.columns);
   settings.Add(grid.count).Add(grid.offset);
   settings.Add(actions_.image()).Add(actions_.width()).Add(actions_.height());
@@ -114,7 +114,6 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
     looks.push_back({ink.reach(), look});
   }
   PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
-    drawn_ = grid;
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     detail::Ink ink(g);
     for (int index = first; index < end; ++index) {
@@ -123,6 +122,11 @@ void BindingList::PaintEntries(HDC dc, const CRect& area, Digest settings, const
       }
     }
   });
+  // The picture now shows the entries as this grid places them, whether they were rendered anew
+  // or the plan found them as they were: entries deleted and added again leave it unchanged.
+  if (!area.IsRectEmpty()) {
+    drawn_ = grid;
+  }
 }
 
 int BindingList::HitTest(CPoint point) const {

@@ -129,6 +129,40 @@ TEST_F(BindingListTest, DeletingDropsTheSelectionAndKeepsTheRestInView) {
   EXPECT_EQ(window.Capture().CountOtherThan(list->GetRect(), TestWindow::kBack), 0);
 }
 
+// Entries that go and come back before a paint leave the picture as it was, so nothing renders
+// anew; the entries are still where the mouse finds them.
+TEST_F(BindingListTest, EntriesDeletedAndAddedAgainBeforeAPaintCanBeHit) {
+  for (const bool grid : {false, true}) {
+    for (const bool all : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (grid ? "grid" : "list") << (all ? ", all" : ", one"));
+      detail::BindingList* bindings =
+          grid ? static_cast<detail::BindingList*>(MakeGrid(400, 3)) : MakeList(5, 3);
+      const auto add = [&](int value) {
+        if (grid) {
+          static_cast<KeyDKSCtrlEx*>(bindings)->AddItem(L"", 15, L"", L"", L"", L"", value);
+        } else {
+          static_cast<KeyDKSList*>(bindings)->AddItem(L"Ctrl", L"", L"C", L"", value);
+        }
+      };
+      window.Paint();
+      if (all) {
+        bindings->DeleteAllItems();
+        for (int value = 100; value < 103; ++value) {
+          add(value);
+        }
+      } else {
+        bindings->DeleteItem(2);
+        add(102);
+      }
+      window.Paint();
+      mouse.Click(At(80, 20));
+      EXPECT_EQ(bindings->GetSelectItem(), 0);
+      EXPECT_EQ(bindings->GetMacroValue(), 100);
+      window.manager().RemoveControl(bindings);
+    }
+  }
+}
+
 TEST_F(BindingListTest, TheGridScrollsByTheColumnsItDraws) {
   KeyDKSCtrlEx* grid = MakeGrid(400, 14);
   EXPECT_EQ(grid->GetScrollVertical()->GetScrollMaxRange(), 14 * 60);
