@@ -59,10 +59,15 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
     rect.bottom -= shape_.gap;
     return rect;
   };
+  // Every row is placed, also where the picture stays as it was: rows that look alike may have
+  // changed places.
+  const int band = -layout.RowRect(layout.first()).top;
   auto& looks = NewItemLooks();
   for (int row = layout.first(); row < layout.end(); ++row) {
+    const CRect rect = rect_of(row);
+    PlaceRow(row, rect, band);
     detail::Ink ink;
-    InkRow(ink, text, row, rect_of(row));
+    InkRow(ink, text, row, rect);
     looks.push_back({ink.reach(), LookOfRow(row)});
   }
   PaintItems(dc, area, settings, looks, [&](Gdiplus::Graphics& g, CRect, const ItemRedraw& redraw) {
@@ -70,12 +75,9 @@ void RowPanel::DrawControl(HDC& dc, CRect) {
       g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     }
     detail::Ink ink(g);
-    const int band = -layout.RowRect(layout.first()).top;
     for (int row = layout.first(); row < layout.end(); ++row) {
-      const CRect rect = rect_of(row);
-      PlaceRow(row, rect, band);
       if (redraw.Draws(row - layout.first())) {
-        InkRow(ink, text, row, rect);
+        InkRow(ink, text, row, rect_of(row));
       }
     }
   });

@@ -149,6 +149,24 @@ TEST_P(RecordListTest, KeepsItsRecords) {
   EXPECT_EQ(list->InsertString(3, L"B", 2, 0, 9), 0);
 }
 
+// Rows that look alike and change places leave the picture as it was, so nothing renders anew;
+// their records still show where they are drawn. So does a row deleted and added back.
+TEST_P(RecordListTest, RecordsThatChangePlacesUnseenKnowTheirPlaces) {
+  list->AddString(L"A", 4, 2, 3);
+  window.Paint();
+  const std::vector<RecordItem*> records = list->GetRecordItems();
+  list->SwapItem(2, 3);
+  list->UpdateControl(1, 0);
+  window.Paint();
+  EXPECT_EQ(CRect(records[2]->rect), CRect(0, 123, 445, 164));
+  EXPECT_EQ(CRect(records[3]->rect), CRect(0, 82, 445, 123));
+
+  list->DeleteItem(3);
+  list->AddString(L"A", 4, 2, 3);
+  window.Paint();
+  EXPECT_EQ(CRect(list->GetRecordItems()[3]->rect), CRect(0, 123, 445, 164));
+}
+
 TEST_P(RecordListTest, ReportsPressesAndRightClicks) {
   mouse.Click(Name(1));
   EXPECT_EQ(window.Pixel(Name(1)), 0xFFD2D2D2);
