@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "support/control_test.h"
 #include "support/printers.h"
@@ -330,6 +331,48 @@ TEST_P(OverhangTest, InvertedControlRepaintsTheOverhangItsRequestCrosses) {
       keyboard->SetKeyColor(4 + key, RGB(200, 0, 0));
       keyboard->UpdateControl(1, 0);
       ExpectFresh("a key changed");
+    }
+  }
+}
+
+// A window-level keyboard over a panel that reaches thousands of pixels past every edge of the
+// window, and draws its children or, once it scrolls, none of them. Each hover must show at once.
+TEST_P(OverhangTest, KeyboardOverAPanelFarLargerThanTheWindowShowsEachHover) {
+  constexpr CRect kHuge{-2590, -2582, 2538, 2683}, kKeyboard{80, 80, 280, 160};
+  const struct {
+    const char* name;
+    std::vector<CRect> children;
+    bool bar;
+  } kScenes[] = {
+      {"no children", {}, false},
+      {"a child beneath the keys", {{100, 100, 300, 200}}, false},
+      {"a child past the panel's corner", {{2500, 2600, 2700, 2800}}, true},
+  };
+  // Within a key, to another, off the keys, out of the window, and back onto a key.
+  constexpr CPoint kPath[] = {{90, 90},   {92, 93}, {140, 90}, {240, 130},
+                              {300, 300}, {-1, -1}, {90, 130}};
+  for (const auto& scene : kScenes) {
+    for (const int scrolling : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << scene.name << (scrolling ? ", scrolling" : ""));
+      window.manager().ClearControls();
+      VPanel* panel = AddPanel(nullptr, 20, kHuge);
+      for (const CRect& child : scene.children) {
+        Probe::AddTo(*panel, 21, child)->SetColor(kHalfRed);
+      }
+      panel->SetRect(kHuge);
+      auto* keyboard = window.Add<KeyboardCtrl>(30, kKeyboard);
+      keyboard->SetKeyboardCtrlMode(KB_MODE_CUSTOM);
+      FillWithKeys(*keyboard, kKeyColor, {50, 40});
+      window.manager().Invalidate();
+      ExpectFresh("the first paint");
+      panel->SetEnableScroll(scrolling);
+      panel->SetRect(kHuge);
+      EXPECT_EQ(panel->GetScrollVertical()->IsVisible(), scene.bar);
+      ExpectFresh("placed again");
+      for (const CPoint point : kPath) {
+        point == CPoint(-1, -1) ? mouse.Leave() : mouse.Move(point);
+        ExpectFresh("the pointer at " + testing::PrintToString(point));
+      }
     }
   }
 }
