@@ -143,38 +143,28 @@ const Benchmark kPanelMove(
       return CompareSteps([] {}, [&] { window.Move(); }, [&] { window.Paint(); });
     });
 
+/// A SetVisible(visible) of the panel, from the other state painted.
+Result ShowOrHide(int visible) {
+  ButtonPanelWindow window(kWidePanel);
+  window.SetShown(!visible);
+  RequirePaints(window.GetSafeHwnd(), kOnGrid, [&] {
+    window.SetShown(visible);
+    window.Paint();
+  });
+  return CompareSteps(
+      [&] {
+        window.SetShown(!visible);
+        window.Paint();
+      },
+      [&] { window.SetShown(visible); }, [&] { window.Paint(); });
+}
+
 const Benchmark kPanelHide(
     "A panel of 5,000 buttons, all inside: a SetVisible(0), against the paint after it", kNoLimit,
-    [] {
-      ButtonPanelWindow window(kWidePanel);
-      RequirePaints(window.GetSafeHwnd(), kOnGrid, [&] {
-        window.SetShown(0);
-        window.Paint();
-      });
-      return CompareSteps(
-          [&] {
-            window.SetShown(1);
-            window.Paint();
-          },
-          [&] { window.SetShown(0); }, [&] { window.Paint(); });
-    });
-
+    [] { return ShowOrHide(0); });
 const Benchmark kPanelShow(
     "A panel of 5,000 buttons, all inside: a SetVisible(1), against the paint after it", kNoLimit,
-    [] {
-      ButtonPanelWindow window(kWidePanel);
-      window.SetShown(0);
-      RequirePaints(window.GetSafeHwnd(), kOnGrid, [&] {
-        window.SetShown(1);
-        window.Paint();
-      });
-      return CompareSteps(
-          [&] {
-            window.SetShown(0);
-            window.Paint();
-          },
-          [&] { window.SetShown(1); }, [&] { window.Paint(); });
-    });
+    [] { return ShowOrHide(1); });
 
 // Each round builds and paints a new panel, untimed.
 const Benchmark kPanelRemoval(
