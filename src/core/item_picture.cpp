@@ -282,7 +282,7 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
   for (size_t i = 0; i < to_restore_.size(); ++i) {
     const size_t index = to_restore_[i];
     const Area& area = FindEarlier(index)->area;
-    if (std::ranges::none_of(changes, [&](const CRect& change) { return area.Meets(change); })) {
+    if (!area.MeetsAnyOf(changes)) {
       to_restore_[restored++] = index;
     } else if (!draw_anew(index)) {
       give_up();
@@ -294,6 +294,10 @@ void ItemPicture::FindChanges(std::span<const ItemLook> looks, const CRect& face
 
 bool ItemPicture::Area::Meets(const CRect& rect) const {
   return Vok::Meet(parts[0], rect) || Vok::Meet(parts[1], rect);
+}
+
+bool ItemPicture::Area::MeetsAnyOf(std::span<const CRect> rects) const {
+  return std::ranges::any_of(rects, [&](const CRect& rect) { return Meets(rect); });
 }
 
 bool ItemPicture::Area::Covers(const CRect& rect) const {
@@ -339,7 +343,7 @@ void ItemPicture::DropEarlierDrawnOver() {
   const std::vector<CRect>& changes = redraw_.changes_;
   for (size_t i = 0; i < earlier_looks_.size();) {
     const Area& area = earlier_looks_[i].area;
-    if (std::ranges::none_of(changes, [&](const CRect& change) { return area.Meets(change); })) {
+    if (!area.MeetsAnyOf(changes)) {
       ++i;
       continue;
     }

@@ -138,6 +138,7 @@ class VOK_API ItemPicture {
 
     bool IsEmpty() const { return parts[0].IsRectEmpty() && parts[1].IsRectEmpty(); }
     bool Meets(const CRect& rect) const;
+    bool MeetsAnyOf(std::span<const CRect> rects) const;
     /// Whether `rect` lies in one of the parts.
     bool Covers(const CRect& rect) const;
   };
