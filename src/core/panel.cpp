@@ -131,8 +131,8 @@ void VPanel::SetControlRect(CRect rect) {
   }
   FitScrollBar(virtual_height_);
   FitBar(GetScrollHorizontal(), virtual_width_, rect.Width());
-  detail::ControlTree::ForgetExtent(
-      *this);  // Whether it scrolls decides whether it draws its children.
+  // Whether it scrolls decides whether it draws its children.
+  detail::ControlTree::ForgetExtent(*this);
 }
 
 void VPanel::SetVirtualHeight(int height) {
