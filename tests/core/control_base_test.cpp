@@ -23,10 +23,7 @@ struct OpenProbe : Probe {
   using Probe::Probe;
 
   static OpenProbe* AddTo(VControl& parent, UINT id, CRect rect, int visible = 1) {
-    auto* child = new OpenProbe(&parent, id, rect, visible);
-    child->SetManager(parent.GetManager());
-    parent.GetControls()->push_back(child);
-    return child;
+    return test::AddTo<OpenProbe>(parent, id, rect, visible);
   }
   int OnControlTimer() override {
     Probe::OnControlTimer();

@@ -48,15 +48,6 @@ Wrong Compare(const Screenshot& shown, const Screenshot& fresh) {
   return wrong;
 }
 
-/// Makes a child of a panel, as the host's own controls are made.
-template <class Control, class... Arguments>
-Control* AddTo(VControl& parent, UINT id, CRect rect, Arguments... arguments) {
-  auto* child = new Control(&parent, id, rect, arguments...);
-  child->SetManager(parent.GetManager());
-  parent.GetControls()->push_back(child);
-  return child;
-}
-
 /// A keyboard whose layout fills it with a grid of keys.
 void FillWithKeys(KeyboardCtrl& keyboard, COLORREF color, CSize pitch = {46, 46}) {
   const CSize size = keyboard.GetRect().Size();

@@ -487,9 +487,7 @@ TEST_F(PaintEraseTest, ActsOnPanelsEraseAsMuchWhetherOrNotTheirChildrenOverhang)
     VPanel* outer = window.Add<VPanel>(10, {100, 100, 300, 300}, 1);
     VPanel* panel = outer;
     if (nested) {
-      panel = new VPanel(outer, 11, {120, 120, 280, 280}, 1);
-      panel->SetManager(&window.manager());
-      outer->GetControls()->push_back(panel);
+      panel = AddTo<VPanel>(*outer, 11, {120, 120, 280, 280}, 1);
     }
     panel->SetEnableScroll(0);
     panel->CreateControl(L"VButton", 12, child, L"", 1, 1);

@@ -384,10 +384,8 @@ class PanelScene {
   }
 
   void MakeInnerPanel() {
-    auto* inner = new VPanel(outer_.get(), kInnerId, kInnerPanel, 1);
-    inner->SetManager(&window_.manager());
+    auto* inner = AddTo<VPanel>(*outer_.get(), kInnerId, kInnerPanel, 1);
     inner->SetEnableScroll(dice_.OneIn(4));
-    outer_->GetControls()->push_back(inner);
     inner_ = inner;
     MakeMonkey(*inner);
   }

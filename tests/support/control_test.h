@@ -140,6 +140,15 @@ class TestWindow : public VDialog {
   detail::UniqueBitmap dropped_picture_;
 };
 
+/// Constructs a child of `parent`, as a host makes its own controls in a panel.
+template <class Control, class... Arguments>
+Control* AddTo(VControl& parent, UINT id, CRect rect, Arguments... arguments) {
+  auto* child = new Control(&parent, id, rect, arguments...);
+  child->SetManager(parent.GetManager());
+  parent.GetControls()->push_back(child);
+  return child;
+}
+
 /// Sends mouse messages to any window, in its client coordinates. Each action but Move first moves
 /// to its point, as a real mouse must.
 class Mouse {
