@@ -293,11 +293,9 @@ class PanelScene {
  public:
   PanelScene(TestWindow& window, const ControlKind& kind, unsigned seed)
       : window_(window), kind_(kind), seed_(seed), dice_(seed) {
-    beneath_ = window.Add<Probe>(kBeneathId, SomeProbeRect());
-    beneath_->SetColor(SomeColor());
+    beneath_ = MakeProbe(kBeneathId);
     MakePanels();
-    over_ = window.Add<Probe>(kOverId, SomeProbeRect());
-    over_->SetColor(SomeColor());
+    over_ = MakeProbe(kOverId);
     // As the window first shows it.
     window.manager().Invalidate();
     window.Paint();
@@ -339,8 +337,7 @@ class PanelScene {
     }
     for (auto [probe, id] : {std::pair(&beneath_, kBeneathId), std::pair(&over_, kOverId)}) {
       if (!probe->get()) {
-        *probe = window_.Add<Probe>(id, SomeProbeRect());
-        (*probe)->SetColor(SomeColor());
+        *probe = MakeProbe(id);
       }
     }
   }
@@ -381,6 +378,14 @@ class PanelScene {
     } else {
       MakeMonkey(*outer_.get());
     }
+  }
+
+  /// A host's control of the window, drawn under the panels or over them as it is made before or
+  /// after them.
+  Probe* MakeProbe(UINT id) {
+    Probe* probe = window_.Add<Probe>(id, SomeProbeRect());
+    probe->SetColor(SomeColor());
+    return probe;
   }
 
   void MakeInnerPanel() {
